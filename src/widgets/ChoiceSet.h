@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "stage/View.h"
+
+namespace marivelle {
+
+/// A few buttons that pop in one after another, of which a tap marks one. Each shows frame 1 unmarked and
+/// frame 2 marked, and none takes input until the last has arrived.
+class ChoiceSet final : public View {
+public:
+    struct Choice {
+        std::string className;
+        std::string name;
+        Point position;
+    };
+
+    /// `chosen` hears the button's name at every tap, also on the marked one.
+    ChoiceSet(Clip& parent, std::vector<Choice> choices, std::function<void(const std::string&)> chosen);
+
+private:
+    void popIn(std::size_t index);
+    void mark(const Clip& button);
+
+    std::vector<Choice> choices_;
+};
+
+}  // namespace marivelle

@@ -1,0 +1,31 @@
+#include "widgets/Typewriter.h"
+
+namespace marivelle {
+
+void Typewriter::setupTextBox(Clip& box, const SpeechLayout& layout) {
+    if (field_) field_->remove();
+    TextField& field = box.addText({.box = {layout.x, layout.y, layout.width, layout.height},
+                                    .size = layout.fontSize,
+                                    .colour = 0xF9FFA0});
+    field.name = "textField";
+    field_ = std::static_pointer_cast<TextField>(field.shared_from_this());
+}
+
+void Typewriter::type(std::string_view line, Action done) {
+    typing_.cancel();
+    field_->setText(line);
+    field_->reveal(0);
+    play_("writing_sound");
+    typing_ = scope_.everyFrame([this, shown = 0, done = std::move(done)]() mutable {
+        if (shown <= field_->length()) return field_->reveal(shown++);
+        typing_.cancel();
+        play_("stop_writing_sound");
+        done();
+    });
+}
+
+void Typewriter::clear() {
+    if (field_) field_->setText("");
+}
+
+}  // namespace marivelle
