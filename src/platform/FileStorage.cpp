@@ -1,0 +1,88 @@
+#include "platform/FileStorage.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+
+namespace marivelle {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An open file or folder, closed on every way out.
+class Descriptor final {
+public:
+    Descriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (isOpen()) ::close(number_);
+    }
+
+    bool isOpen() const { return number_ >= 0; }
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
+}  // namespace
+
+FileStorage::FileStorage(fs::path folder, FileCalls calls)
+    : folder_(std::move(folder)), calls_(std::move(calls)) {}
+
+std::optional<std::string> FileStorage::load(const std::string& name) {
+    std::error_code ignored;
+    if (!fs::exists(fileOf(name), ignored)) return std::nullopt;
+    std::ostringstream text;
+    text << std::ifstream(fileOf(name), std::ios::binary).rdbuf();
+    return text.str();
+}
+
+bool FileStorage::save(const std::string& name, const std::string& text) {
+    std::error_code ignored;
+    fs::create_directories(folder_, ignored);
+
+    const fs::path file = fileOf(name);
+    const fs::path temporary = file.string() + ".new";
+    if (writeToDisk(temporary, text) && calls_.rename(temporary.c_str(), file.c_str()) == 0)
+        return syncFolder();
+    fs::remove(temporary, ignored);
+    return false;
+}
+
+void FileStorage::setAside(const std::string& name) {
+    const auto place = [&](int number) {
+        return fileOf(name).string() + ".damaged-" + std::to_string(number);
+    };
+    std::error_code ignored;
+    int number = 1;
+    while (fs::exists(place(number), ignored)) ++number;
+    fs::rename(fileOf(name), place(number), ignored);
+}
+
+fs::path FileStorage::fileOf(const std::string& name) const {
+    return folder_ / (name + ".json");
+}
+
+bool FileStorage::writeToDisk(const fs::path& file, std::string_view text) const {
+    const Descriptor descriptor(file, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!descriptor.isOpen()) return false;
+    while (!text.empty()) {
+        const ssize_t written = calls_.write(descriptor.number(), text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return calls_.sync(descriptor.number()) == 0;
+}
+
+// A rename is only on the disk once its folder is.
+bool FileStorage::syncFolder() const {
+    const Descriptor descriptor(folder_, O_RDONLY | O_DIRECTORY);
+    return descriptor.isOpen() && calls_.sync(descriptor.number()) == 0;
+}
+
+}  // namespace marivelle

@@ -1,0 +1,170 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <map>
+#include <span>
+#include <string>
+
+#include "platform/SilentAudio.h"
+
+namespace marivelle {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int speakers = 2;
+/// 23 ms: short enough for a click to feel at one with the touch.
+constexpr int bufferFrames = 1024;
+constexpr int trackCount = 32;
+
+using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
+
+/// A decoded recording on one of the mixer's tracks. The mixer's own volume ends at the recorded level, so
+/// the gain is applied here, on the audio thread, where the samples are also counted.
+class EffectChannel final : public Channel {
+public:
+    EffectChannel(int track, Mix_Chunk& chunk, Playback playback)
+        : track_(track), volume_(static_cast<float>(playback.volume)), gain_(volume_) {
+        Mix_RegisterEffect(track_, amplify, finished, this);
+        Mix_PlayChannel(track_, &chunk, playback.repeats ? -1 : 0);
+    }
+
+    ~EffectChannel() override {
+        // Once finished, the track may belong to another channel. Only this thread hands tracks out.
+        if (finished_) return;
+        Mix_HaltChannel(track_);
+        Mix_UnregisterAllEffects(track_);
+    }
+
+    double position() const override { return static_cast<double>(samplesPlayed_) / (sampleRate * speakers); }
+    void setVolume(double volume) override { volume_ = static_cast<float>(volume); }
+
+private:
+    static void amplify(int /*track*/, void* stream, int bytes, void* channel) {
+        const std::span samples(static_cast<Sint16*>(stream),
+                                static_cast<std::size_t>(bytes) / sizeof(Sint16));
+        static_cast<EffectChannel*>(channel)->amplify(samples);
+    }
+
+    static void finished(int /*track*/, void* channel) {
+        static_cast<EffectChannel*>(channel)->finished_ = true;
+    }
+
+    // The gain glides to a new volume over one buffer, since a jump would click.
+    void amplify(std::span<Sint16> samples) {
+        const float target = volume_;
+        const float glide = (target - gain_) / static_cast<float>(samples.size());
+        for (Sint16& sample : samples) {
+            gain_ += glide;
+            sample = static_cast<Sint16>(std::clamp<float>(gain_ * sample, SDL_MIN_SINT16, SDL_MAX_SINT16));
+        }
+        gain_ = target;
+        samplesPlayed_ += samples.size();
+    }
+
+    int track_;
+    std::atomic<float> volume_;
+    /// Belongs to the audio thread.
+    float gain_;
+    std::atomic<std::size_t> samplesPlayed_ = 0;
+    std::atomic<bool> finished_ = false;
+};
+
+/// A recording on the mixer's one streamed track. `current` names the channel that has the track.
+class StreamChannel final : public Channel {
+public:
+    StreamChannel(Music music, Playback playback, const StreamChannel*& current)
+        : music_(std::move(music)), current_(current) {
+        Mix_HaltMusic();
+        current_ = this;
+        setVolume(playback.volume);
+        Mix_PlayMusic(music_.get(), playback.repeats ? -1 : 0);
+    }
+
+    // Freeing the music also halts it, if it is the one that plays.
+    ~StreamChannel() override {
+        if (current_ == this) current_ = nullptr;
+    }
+
+    double position() const override { return std::max(0.0, Mix_GetMusicPosition(music_.get())); }
+
+    void setVolume(double volume) override {
+        if (current_ == this) Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    }
+
+private:
+    Music music_;
+    const StreamChannel*& current_;
+};
+
+class SdlAudio final : public Audio {
+public:
+    explicit SdlAudio(std::filesystem::path recordings) : recordings_(std::move(recordings)) {
+        Mix_AllocateChannels(trackCount);
+    }
+
+    ~SdlAudio() override {
+        chunks_.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    std::unique_ptr<Channel> play(std::string_view recording, Playback playback) override {
+        const std::string file = recordings_ / (std::string(recording) + ".ogg");
+        return playback.streamed ? stream(file, playback) : playDecoded(file, playback);
+    }
+
+    void stopAll() override {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+
+private:
+    std::unique_ptr<Channel> stream(const std::string& file, Playback playback) {
+        Music music(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
+        if (!music) return nullptr;
+        return std::make_unique<StreamChannel>(std::move(music), playback, currentStream_);
+    }
+
+    std::unique_ptr<Channel> playDecoded(const std::string& file, Playback playback) {
+        auto found = chunks_.find(file);
+        if (found == chunks_.end()) {
+            found = chunks_.emplace(file, Chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk)).first;
+        }
+        const int track = freeTrack();
+        if (!found->second || track < 0) return nullptr;
+        return std::make_unique<EffectChannel>(track, *found->second, playback);
+    }
+
+    // The mixer reports a track as free a moment before it lets go of the track's effects. Halting it waits
+    // for the audio thread, so that the new channel's effect is not swept away with the old one's.
+    static int freeTrack() {
+        const int track = Mix_GroupAvailable(-1);
+        if (track >= 0) Mix_HaltChannel(track);
+        return track;
+    }
+
+    std::filesystem::path recordings_;
+    /// By file; null for one that could not be read, which is not tried again.
+    std::map<std::string, Chunk> chunks_;
+    const StreamChannel* currentStream_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Audio> openAudio(const std::filesystem::path& recordings) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::make_unique<SilentAudio>();
+    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, speakers, bufferFrames, nullptr, 0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return std::make_unique<SilentAudio>();
+    }
+    return std::make_unique<SdlAudio>(recordings);
+}
+
+}  // namespace marivelle
