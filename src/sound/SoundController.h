@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "sound/CustomSound.h"
+#include "sound/SoundId.h"
+
+namespace marivelle {
+
+/// Owns every sound and music, and the two master volumes. Muting is by volume alone: what is muted runs on,
+/// and is heard again from where it has got to.
+class SoundController final {
+public:
+    explicit SoundController(Audio& audio);
+
+    void playSound(SoundId id);
+    void stopSound(SoundId id);
+    void stopAllSoundEffects();
+
+    /// Replaces any other music. The current one is left alone unless it was stopped.
+    void playMusic(MusicId id);
+    /// Only one music ever plays, so this stops them all.
+    void stopMusic();
+
+    /// In percent, from 0 up.
+    void setSoundVolume(int percent);
+    /// In percent, from 0 to 100.
+    void setMusicVolume(int percent);
+    int soundVolume() const { return soundVolume_; }
+    int musicVolume() const { return musicVolume_; }
+
+private:
+    std::map<SoundId, CustomSound> sounds_;
+    std::map<MusicId, CustomSound> musics_;
+    std::optional<MusicId> currentMusic_;
+    int soundVolume_ = 100;
+    int musicVolume_ = 100;
+};
+
+}  // namespace marivelle
