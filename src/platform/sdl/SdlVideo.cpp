@@ -1,1 +1,101 @@
-#include "platform/sdl/Handles.h"
+#include "platform/sdl/SdlVideo.h"
+
+#include <span>
+
+#include "platform/sdl/Canvas.h"
+#include "platform/sdl/CoveragePainter.h"
+#include "platform/sdl/ImagePainter.h"
+#include "platform/sdl/TextPainter.h"
+
+namespace marivelle {
+
+/// Carries out draw lists on a display of one size, and owns every texture made for that size.
+class SdlVideo::Painter final {
+public:
+    Painter(SDL_Renderer* renderer, const Viewport& viewport, const std::filesystem::path& fonts)
+        : viewport_(viewport),
+          canvas_(renderer, viewport),
+          images_(renderer, viewport),
+          texts_(renderer, viewport, fonts),
+          coverages_(renderer, viewport) {}
+
+    Size size() const { return viewport_.size(); }
+    ImagePainter& images() { return images_; }
+
+    void paint(const DrawList& list) {
+        canvas_.clear(list.background);
+        for (const DrawCommand& command : withoutHidden(list.commands)) {
+            std::visit([this](const auto& each) { run(each); }, command);
+        }
+        texts_.sweep();
+        coverages_.sweep();
+    }
+
+private:
+    /// The commands from the topmost picture that fills the display.
+    std::span<const DrawCommand> withoutHidden(std::span<const DrawCommand> commands) {
+        int depth = 0;
+        for (std::size_t i = commands.size(); i-- > 0;) {
+            if (std::holds_alternative<EndLayer>(commands[i])) ++depth;
+            if (std::holds_alternative<BeginLayer>(commands[i])) --depth;
+            const auto* picture = std::get_if<DrawImage>(&commands[i]);
+            if (picture && depth == 0 && images_.hidesAll(*picture)) return commands.subspan(i);
+        }
+        return commands;
+    }
+
+    void run(const DrawImage& command) { images_.draw(command, canvas_); }
+    void run(const DrawText& command) { texts_.draw(command, canvas_); }
+    void run(const ApplyCoverage& command) { coverages_.draw(command, canvas_); }
+    void run(const BeginLayer& command) { canvas_.beginLayer(viewport_.toPixels().apply(command.area)); }
+    void run(const EndLayer& command) { canvas_.endLayer(command.asMask ? Blend::keepInside : Blend::over); }
+
+    Viewport viewport_;
+    Canvas canvas_;
+    ImagePainter images_;
+    TextPainter texts_;
+    CoveragePainter coverages_;
+};
+
+SdlVideo::SdlVideo(const Options& options)
+    : fonts_(options.fonts), window_(options.size, options.offscreen) {}
+
+SdlVideo::~SdlVideo() = default;
+
+void SdlVideo::prepare(const Image& image) {
+    painter().images().prepare(image);
+}
+
+void SdlVideo::release(const Image& image) {
+    if (painter_) painter_->images().release(image);
+}
+
+void SdlVideo::draw(const DrawList& list) {
+    painter().paint(list);
+    SDL_RenderPresent(window_.renderer());
+}
+
+Pixels SdlVideo::capture(const DrawList& list) {
+    painter().paint(list);
+    const Size size = painter_->size();
+    Pixels pixels{size, std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height)};
+    if (SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
+                             size.width * 4) != 0) {
+        throw VideoError(std::string("cannot read the display: ") + SDL_GetError());
+    }
+    return pixels;
+}
+
+void SdlVideo::dropTextures() {
+    painter_.reset();
+}
+
+SdlVideo::Painter& SdlVideo::painter() {
+    const Viewport viewport(size());
+    if (!painter_ || painter_->size() != viewport.size()) {
+        painter_ = std::make_unique<Painter>(window_.renderer(), viewport, fonts_);
+    }
+    return *painter_;
+}
+
+}  // namespace marivelle

@@ -1,0 +1,112 @@
+#include "platform/sdl/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/Textures.h"
+
+namespace marivelle {
+namespace {
+
+SDL_BlendMode mix(SDL_BlendFactor colour, SDL_BlendFactor alpha, SDL_BlendFactor below) {
+    return SDL_ComposeCustomBlendMode(colour, below, SDL_BLENDOPERATION_ADD, alpha, below,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+SDL_BlendMode modeOf(Blend blend) {
+    constexpr auto all = SDL_BLENDFACTOR_ONE;
+    constexpr auto none = SDL_BLENDFACTOR_ZERO;
+    switch (blend) {
+        case Blend::over:
+            return mix(all, all, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+        case Blend::addColour:
+            return mix(all, none, all);
+        case Blend::keepInside:
+            return mix(none, none, SDL_BLENDFACTOR_SRC_ALPHA);
+        case Blend::keepOutside:
+            return mix(none, none, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+        case Blend::replace:
+            break;
+    }
+    return SDL_BLENDMODE_NONE;
+}
+
+Uint8 toByte(float share) {
+    return static_cast<Uint8>(std::lround(std::clamp(share, 0.0F, 1.0F) * 255));
+}
+
+SDL_Rect toSdl(const Rect& whole) {
+    return {static_cast<int>(whole.x), static_cast<int>(whole.y), static_cast<int>(whole.width),
+            static_cast<int>(whole.height)};
+}
+
+Rect roundedOutwards(const Rect& rect) {
+    if (rect.empty()) return {};
+    const Point first{std::floor(rect.x), std::floor(rect.y)};
+    return {first.x, first.y, std::ceil(rect.right()) - first.x, std::ceil(rect.bottom()) - first.y};
+}
+
+}  // namespace
+
+bool Canvas::canDrawWith(SDL_Renderer* renderer) {
+    return SDL_SetRenderDrawBlendMode(renderer, modeOf(Blend::keepInside)) == 0;
+}
+
+void Canvas::clear(Colour background) {
+    clips_ = {viewport_.shown()};
+    aimAtTop();
+    SDL_SetRenderDrawColor(renderer_, background >> 16 & 0xFF, background >> 8 & 0xFF, background & 0xFF,
+                           0xFF);
+    SDL_RenderClear(renderer_);
+}
+
+void Canvas::draw(SDL_Texture* texture, const Rect& area, const Matrix& matrix, Blend blend,
+                  const Shade& shade) {
+    if (!texture || clips_.back().empty()) return;
+    const SDL_Color colour{toByte(shade[0]), toByte(shade[1]), toByte(shade[2]), toByte(shade[3])};
+    const auto corner = [&](float u, float v) {
+        const Point at = matrix.apply(Point{area.x + u * area.width, area.y + v * area.height});
+        return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)}, colour, {u, v}};
+    };
+    const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+    SDL_SetTextureBlendMode(texture, modeOf(blend));
+    SDL_RenderGeometry(renderer_, texture, corners.data(), corners.size(), triangles.data(),
+                       triangles.size());
+}
+
+void Canvas::beginLayer(const Rect& area) {
+    clips_.push_back(roundedOutwards(area).intersected(clips_.back()));
+    if (layers_.size() < depth()) {
+        layers_.push_back(makeTexture(renderer_, viewport_.size(), SDL_TEXTUREACCESS_TARGET));
+        SDL_SetTextureScaleMode(layers_.back().get(), SDL_ScaleModeNearest);
+    }
+    if (!layers_[depth() - 1]) clips_.back() = {};
+    if (clips_.back().empty()) return;
+
+    aimAtTop();
+    const SDL_Rect clip = toSdl(clips_.back());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(renderer_, &clip);
+}
+
+void Canvas::endLayer(Blend blend) {
+    if (depth() == 0) return;
+    const SDL_Rect clip = toSdl(clips_.back());
+    clips_.pop_back();
+    if (SDL_RectEmpty(&clip)) return;
+
+    aimAtTop();
+    SDL_Texture* layer = layers_[depth()].get();
+    SDL_SetTextureBlendMode(layer, modeOf(blend));
+    SDL_RenderCopy(renderer_, layer, &clip, &clip);
+}
+
+void Canvas::aimAtTop() {
+    SDL_SetRenderTarget(renderer_, depth() == 0 ? nullptr : layers_[depth() - 1].get());
+    const SDL_Rect clip = toSdl(clips_.back());
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+}  // namespace marivelle

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "base/Geometry.h"
+#include "platform/Viewport.h"
+#include "platform/sdl/Handles.h"
+
+namespace marivelle {
+
+/// How a texture's pixels combine with those below.
+enum class Blend {
+    replace,
+    over,
+    addColour,  ///< Leaves the alpha below as it is.
+    keepInside,
+    keepOutside,
+};
+
+/// Factors for a texture's red, green, blue and alpha, each held to 0 to 1.
+using Shade = std::array<float, 4>;
+
+/// Draws textures on the display or on a stack of layers above it. Everything is measured in pixels.
+class Canvas final {
+public:
+    static bool canDrawWith(SDL_Renderer* renderer);
+
+    Canvas(SDL_Renderer* renderer, const Viewport& viewport) : renderer_(renderer), viewport_(viewport) {}
+
+    /// Starts a picture on the display.
+    void clear(Colour background);
+    /// Whether anything drawn in that box would show.
+    bool shows(const Rect& box) const { return clips_.back().overlaps(box); }
+    /// Stretches the texture over `area`, which `matrix` takes to pixels.
+    void draw(SDL_Texture* texture, const Rect& area, const Matrix& matrix, Blend blend,
+              const Shade& shade = {1, 1, 1, 1});
+
+    void beginLayer(const Rect& area);
+    void endLayer(Blend blend);
+
+private:
+    std::size_t depth() const { return clips_.size() - 1; }
+    void aimAtTop();
+
+    SDL_Renderer* renderer_;
+    Viewport viewport_;
+    std::vector<Rect> clips_;            ///< The display's, then one for each open layer; whole pixels.
+    std::vector<TextureHandle> layers_;  ///< One for each depth reached so far, as large as the display.
+};
+
+}  // namespace marivelle

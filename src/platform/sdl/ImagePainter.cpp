@@ -1,0 +1,161 @@
+#include "platform/sdl/ImagePainter.h"
+
+#include <webp/decode.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/Textures.h"
+
+namespace marivelle {
+namespace {
+
+/// One rendition serves magnifications up to this factor below its own.
+constexpr double scaleReach = 1.3;
+/// A pulse or a bounce may overshoot by this factor without calling on a larger rendition.
+constexpr double overshoot = 1.15;
+/// In square stage units. Larger pictures have little fine detail, and would take too much memory.
+constexpr double largestOversampled = 256 * 256;
+
+using Texels = std::vector<std::uint32_t>;
+
+std::uint8_t alphaOf(std::uint32_t texel) {
+    return SDL_SwapLE32(texel) >> 24;
+}
+
+/// Empty if the file is damaged.
+Texels readTexels(const Image& image, Size size) {
+    const auto file = image.read ? image.read() : std::vector<std::uint8_t>{};
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config)) return {};
+    if (WebPGetFeatures(file.data(), file.size(), &config.input) != VP8_STATUS_OK) return {};
+
+    Texels texels(static_cast<std::size_t>(size.width) * size.height);
+    config.options.use_scaling = size != Size{config.input.width, config.input.height};
+    config.options.scaled_width = size.width;
+    config.options.scaled_height = size.height;
+    config.output.colorspace = MODE_bgrA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(texels.data()), size.width * 4,
+                            texels.size() * 4};
+    if (WebPDecode(file.data(), file.size(), &config) != VP8_STATUS_OK) return {};
+    return texels;
+}
+
+TextureHandle upload(SDL_Renderer* renderer, const Texels& texels, Size size) {
+    TextureHandle texture = texels.empty() ? nullptr : makeTexture(renderer, size);
+    if (texture) SDL_UpdateTexture(texture.get(), nullptr, texels.data(), size.width * 4);
+    return texture;
+}
+
+TextureHandle makeSilhouette(SDL_Renderer* renderer, const Image& image, Size size) {
+    Texels texels = readTexels(image, size);
+    for (auto& texel : texels) texel = whitePixel(alphaOf(texel));
+    return upload(renderer, texels, size);
+}
+
+Size sizeFor(const Image& image, double scale, double displayScale) {
+    const bool small = image.area.width * image.area.height * scale * scale <= largestOversampled;
+    const double density = scale * displayScale * (small ? oversampling : 1);
+    const auto side = [&](double units, int stored) {
+        return static_cast<int>(
+            std::clamp(std::ceil(units * density - 1e-6), 1.0, static_cast<double>(stored)));
+    };
+    return {side(image.area.width, image.width), side(image.area.height, image.height)};
+}
+
+bool isUpright(const Matrix& matrix) {
+    return std::abs(matrix.b) + std::abs(matrix.c) < 1e-9;
+}
+
+/// Moves a backdrop by under a pixel, so that its texels lie on pixels. Its size was rounded up, so no seam
+/// opens beside it. Narrower pictures stay where they are: they are parts of figures, and must move as one.
+Matrix snapped(Matrix matrix, const Rect& area, Size texels, double stageWidth) {
+    const Rect box = matrix.apply(area);
+    const bool fits = std::abs(box.width - texels.width) < 1 && std::abs(box.height - texels.height) < 1;
+    if (!isUpright(matrix) || !fits || box.width < stageWidth - 1) return matrix;
+
+    matrix.a = std::copysign(texels.width / area.width, matrix.a);
+    matrix.d = std::copysign(texels.height / area.height, matrix.d);
+    const Rect stretched = matrix.apply(area);
+    matrix.tx += std::floor(box.x + 0.5) - stretched.x;
+    matrix.ty += std::floor(box.y + 0.5) - stretched.y;
+    return matrix;
+}
+
+bool hasPixels(const Image& image) {
+    return image.width > 0 && image.height > 0 && !image.area.empty();
+}
+
+}  // namespace
+
+void ImagePainter::prepare(const Image& image) {
+    if (!hasPixels(image)) return;
+    for (Rendition& rendition : renditionsOf(image)) decode(image, rendition);
+}
+
+void ImagePainter::draw(const DrawImage& command, Canvas& canvas) {
+    const Image& image = *command.image;
+    const float alpha = std::min(command.paint.alpha, 1.0F);
+    Matrix matrix = viewport_.toPixels() * command.matrix;
+    if (!hasPixels(image) || alpha <= 0 || !canvas.shows(matrix.apply(image.area))) return;
+
+    Rendition& rendition = bestFor(command);
+    if (!rendition.colour) return;
+    matrix = snapped(matrix, image.area, rendition.size, stageArea.width * viewport_.scale());
+    const float keep = command.paint.keep * alpha;
+    const Blend blend = rendition.opaque && alpha == 1 ? Blend::replace : Blend::over;
+    canvas.draw(rendition.colour.get(), image.area, matrix, blend, {keep, keep, keep, alpha});
+
+    const auto [red, green, blue] = command.paint.add;
+    if (red <= 0 && green <= 0 && blue <= 0) return;
+    if (!rendition.silhouette) rendition.silhouette = makeSilhouette(renderer_, image, rendition.size);
+    canvas.draw(rendition.silhouette.get(), image.area, matrix, Blend::addColour,
+                {red * alpha, green * alpha, blue * alpha, 1});
+}
+
+bool ImagePainter::hidesAll(const DrawImage& command) {
+    if (!hasPixels(*command.image) || command.paint.alpha < 1 || !isUpright(command.matrix)) return false;
+    const Rect box = (viewport_.toPixels() * command.matrix).apply(command.image->area);
+    const Rect shown = viewport_.shown();
+    return box.contains({shown.x, shown.y}) && box.contains({shown.right(), shown.bottom()}) &&
+           bestFor(command).opaque;
+}
+
+std::vector<ImagePainter::Rendition>& ImagePainter::renditionsOf(const Image& image) {
+    auto& renditions = renditions_[&image];
+    if (!renditions.empty()) return renditions;
+
+    const std::vector<double> scales = image.scales.empty() ? std::vector{1.0} : image.scales;
+    for (auto scale = scales.rbegin(); scale != scales.rend(); ++scale) {
+        const Size size = sizeFor(image, *scale, viewport_.scale());
+        if (!renditions.empty() && size.width * scaleReach > renditions.back().size.width) continue;
+        Rendition& rendition = renditions.emplace_back();
+        rendition.scale = *scale;
+        rendition.size = size;
+    }
+    return renditions;
+}
+
+ImagePainter::Rendition& ImagePainter::bestFor(const DrawImage& command) {
+    const Matrix& matrix = command.matrix;
+    const double shown = std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
+    auto& renditions = renditionsOf(*command.image);
+    Rendition* best = &renditions.front();
+    for (Rendition& rendition : renditions) {
+        if (rendition.scale * overshoot >= shown) best = &rendition;
+    }
+    decode(*command.image, *best);
+    return *best;
+}
+
+void ImagePainter::decode(const Image& image, Rendition& rendition) const {
+    if (rendition.decoded) return;
+    const Texels texels = readTexels(image, rendition.size);
+    rendition.decoded = true;
+    rendition.colour = upload(renderer_, texels, rendition.size);
+    rendition.opaque =
+        rendition.colour && std::ranges::all_of(texels, [](auto texel) { return alphaOf(texel) == 0xFF; });
+}
+
+}  // namespace marivelle
