@@ -1,0 +1,82 @@
+#include "Mastering.h"
+
+#include <algorithm>
+
+#include "Filter.h"
+
+namespace marivelle::soundc {
+namespace {
+
+/// A click would need crushing to reach its loudness; past this much limiting it is left quieter.
+constexpr double kMostLimiting = 1.6;
+/// Leaves room in the file for the encoder's overshoot.
+constexpr double kFileCeiling = 0.9;
+
+/// Each sample's power as the ear weighs it: without the deep bass, and with the treble 4 dB up.
+std::vector<double> weightedPower(const Audio& recording) {
+    std::vector<double> power(recording.front().size());
+    const double sides = 2.0 / static_cast<double>(recording.size());
+    for (const Signal& channel : recording) {
+        Filter bass(38, 0.5);
+        Filter shelf(1682);
+        for (std::size_t i = 0; i < channel.size(); ++i) {
+            const auto [low, band, high] = shelf(bass(channel[i]).high);
+            const double weighted = low + 1.78 * band + 1.585 * high;
+            power[i] += sides * weighted * weighted;
+        }
+    }
+    return power;
+}
+
+/// The gain for each sample that eases down before a peak and back up after it. Both sweeps go twice round
+/// the recording, so that a loop's gain meets itself at the join.
+std::vector<double> limiterGains(const Audio& recording, double ceiling) {
+    const std::size_t length = recording.front().size();
+    std::vector<double> gains(length, 1);
+    for (const Signal& channel : recording) {
+        for (std::size_t i = 0; i < length; ++i) {
+            gains[i] = std::min(gains[i], ceiling / std::max<double>(ceiling, std::abs(channel[i])));
+        }
+    }
+    const auto ease = [&](std::size_t to, std::size_t from, double seconds) {
+        double& gain = gains[to % length];
+        gain = std::min(gain, std::lerp(gains[from % length], 1.0, 1 / (seconds * kRate)));
+    };
+    for (std::size_t i = 1; i < 2 * length; ++i) ease(i, i - 1, 0.04);
+    for (std::size_t i = 2 * length; i > 0; --i) ease(i - 1, i, 0.004);
+    return gains;
+}
+
+}  // namespace
+
+double peakOf(const Audio& recording) {
+    float peak = 0;
+    for (const Signal& channel : recording) {
+        for (const float sample : channel) peak = std::max(peak, std::abs(sample));
+    }
+    return peak;
+}
+
+double loudnessOf(const Audio& recording, double window) {
+    const auto power = weightedPower(recording);
+    const std::size_t span = toSamples(window);
+    double sum = 0;
+    double most = 0;
+    for (std::size_t i = 0; i < power.size(); ++i) {
+        sum += power[i] - (i >= span ? power[i - span] : 0);
+        most = std::max(most, sum);
+    }
+    return 10 * std::log10(most / static_cast<double>(span)) - 0.691;
+}
+
+void master(Audio& recording, Level level, double factor) {
+    const double ceiling = std::min(level.ceiling / factor, kFileCeiling);
+    const double wanted = fromDecibels(level.loudness - loudnessOf(recording, level.window)) / factor;
+    const double gain = std::min(wanted, kMostLimiting * ceiling / peakOf(recording));
+    const auto gains = limiterGains(recording, ceiling / gain);
+    for (Signal& channel : recording) {
+        for (std::size_t i = 0; i < channel.size(); ++i) channel[i] *= static_cast<float>(gain * gains[i]);
+    }
+}
+
+}  // namespace marivelle::soundc
