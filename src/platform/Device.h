@@ -4,11 +4,12 @@
 #include <string>
 
 #include "platform/Analytics.h"
-#include "platform/Events.h"
 #include "platform/Reminders.h"
 #include "platform/Video.h"
 
 namespace marivelle {
+
+enum class Orientation { upright, upsideDown, rotatedLeft, rotatedRight };
 
 /// A turn of the screen that the device is about to make.
 struct OrientationChange {
@@ -30,8 +31,6 @@ public:
     /// Replaces any earlier guard.
     virtual void guardOrientation(OrientationGuard guard) = 0;
     virtual void keepAwake() = 0;
-    /// Ends the application once the current event is over.
-    virtual void exit() = 0;
 
     /// Null on a device without that service.
     virtual Reminders* reminders() = 0;

@@ -9,7 +9,7 @@
 namespace marivelle {
 
 /// What the game's one pointer did.
-struct PointerEvent {
+struct PointerInput {
     enum class Kind {
         press,
         move,  ///< A mouse also moves while it is not pressed.
@@ -20,21 +20,11 @@ struct PointerEvent {
     Kind kind = Kind::press;
     Point position;  ///< On the stage.
 
-    bool operator==(const PointerEvent&) const = default;
+    bool operator==(const PointerInput&) const = default;
 };
 
 enum class DeviceEvent { back, activate, deactivate };
 
-enum class Orientation { upright, upsideDown, rotatedLeft, rotatedRight };
-
-/// The device is being turned.
-struct OrientationEvent {
-    Orientation from = Orientation::upright;
-    Orientation to = Orientation::upright;
-
-    bool operator==(const OrientationEvent&) const = default;
-};
-
-using Event = std::variant<PointerEvent, DeviceEvent, OrientationEvent>;
+using Event = std::variant<PointerInput, DeviceEvent>;
 
 }  // namespace marivelle

@@ -21,7 +21,6 @@ public:
     struct Requests {
         OrientationGuard orientationGuard;
         bool keepAwake = false;
-        bool exit = false;
         std::vector<std::string> pages;
     };
 
@@ -34,7 +33,6 @@ public:
     bool hasArmProcessor() const override { return model_.armProcessor; }
     void guardOrientation(OrientationGuard guard) override { requests_.orientationGuard = std::move(guard); }
     void keepAwake() override { requests_.keepAwake = true; }
-    void exit() override { requests_.exit = true; }
     Reminders* reminders() override { return model_.mobileServices ? &reminders_ : nullptr; }
     Analytics* analytics() override { return model_.mobileServices ? &analytics_ : nullptr; }
 

@@ -64,12 +64,6 @@ void SdlDevice::keepAwake() {
     SDL_DisableScreenSaver();
 }
 
-void SdlDevice::exit() {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-}
-
 void SdlDevice::showPage(const std::string& address) {
     SDL_OpenURL(address.c_str());
 }

@@ -26,7 +26,6 @@ public:
     bool hasArmProcessor() const override;
     void guardOrientation(OrientationGuard guard) override;
     void keepAwake() override;
-    void exit() override;
     Reminders* reminders() override { return &reminders_; }
     Analytics* analytics() override { return &analytics_; }
 
