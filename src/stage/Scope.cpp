@@ -67,6 +67,15 @@ Task Scope::onCue(Clip& within, std::string_view cue, std::function<void(Clip&)>
     return own(stage().cueJobs_, clipJob(within, cue, std::move(handler)));
 }
 
+Task Scope::onceCue(Clip& within, std::string_view cue, Action action) {
+    const auto job = clipJob(within, cue, {});
+    job->action = [self = job.get(), action = std::move(action)](Clip&) {
+        self->ended = true;
+        action();
+    };
+    return own(stage().cueJobs_, job);
+}
+
 Task Scope::follow(Clip& within, std::string_view name, std::function<void(Clip&)> dress) {
     const auto job = clipJob(within, name, std::move(dress));
     const Task task = own(stage().followJobs_, job);

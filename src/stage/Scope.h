@@ -45,6 +45,8 @@ public:
 
     /// Hears that cue from the timeline of `within` or of any clip inside it, and is given that clip.
     Task onCue(Clip& within, std::string_view cue, std::function<void(Clip&)> handler);
+    /// The same, for the next time only.
+    Task onceCue(Clip& within, std::string_view cue, Action action);
     /// Calls `dress` for each clip of that instance name inside `within`: those there now, and each one that
     /// a timeline or the code makes later.
     Task follow(Clip& within, std::string_view name, std::function<void(Clip&)> dress);

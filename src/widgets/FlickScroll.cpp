@@ -38,7 +38,7 @@ void FlickScroll::grab(Point pointer) {
 }
 
 void FlickScroll::drag(Point pointer) {
-    if (!dragging_) return;
+    if (!dragging_ || settings_.fixed) return;
     ++moves_;
     if (beforeMove) beforeMove();
     const double y = pointer.y - grip_;
@@ -48,7 +48,7 @@ void FlickScroll::drag(Point pointer) {
 }
 
 void FlickScroll::letGo() {
-    if (!std::exchange(dragging_, false)) return;
+    if (!std::exchange(dragging_, false) || settings_.fixed) return;
     const Sample now = sample();
     const double seconds = static_cast<double>(now.milliseconds - older_.milliseconds) / 1000;
     scope_.throwY(scope_.clip(), {.velocity = seconds > 0 ? (now.y - older_.y) / seconds : 0,

@@ -16,6 +16,7 @@ public:
         double window = 0;  ///< The clip scrolls by as much as it is taller than this.
         double minSeconds = 0.3;
         double overshootSeconds = 1;
+        bool fixed = false;  ///< The clip stays where it is, and only taps are told apart.
     };
 
     FlickScroll(Clip& content, const Settings& settings);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "base/Random.h"
+#include "stage/Scope.h"
+
+namespace marivelle {
+
+/// Puffs of foam on the screen, from lathering to rinsing.
+class Foam final {
+public:
+    /// Falls run in `scope`, the screen's own, so they may outlast this object. At most `cap` puffs stand.
+    Foam(Scope& scope, Random& random, std::size_t cap) : scope_(scope), random_(random), cap_(cap) {}
+
+    /// Grows a puff in front of everything. Null at the cap, which limits only the picture and never the
+    /// step.
+    Clip* add(std::string_view symbol, Point position, double scale);
+    /// Washes off the puffs that hold the point.
+    void rinseAt(Point point);
+    /// Lets every puff sink away by `least` to `most` units.
+    void dropAll(int least, int most);
+    bool empty() const { return puffs_.empty(); }
+
+private:
+    void fall(Clip& puff, int distance, Ease ease);
+
+    Scope& scope_;
+    Random& random_;
+    std::size_t cap_;
+    std::vector<ClipPtr> puffs_;
+};
+
+}  // namespace marivelle

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "stage/Node.h"
+#include "stage/Stroke.h"
+
+namespace marivelle {
+
+/// One go of painting: a single line along which layers appear or vanish. Its masks come off when it ends.
+class Painter final {
+public:
+    explicit Painter(double width) : stroke_(width) {}
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+    ~Painter() {
+        for (const auto& layer : layers_) layer->clearMasks();
+    }
+
+    void reveal(Node& layer) { mask(layer, StrokeMask::reveal); }
+    void erase(Node& layer) { mask(layer, StrokeMask::erase); }
+
+    /// Draws on to `point`. The line's first piece starts at the finger.
+    void paint(Point pointer, Point point) {
+        if (!started_) stroke_.moveTo(pointer);
+        started_ = true;
+        stroke_.lineTo(point);
+    }
+
+private:
+    void mask(Node& layer, StrokeMask effect) {
+        layer.setMask(stroke_, effect);
+        layers_.push_back(layer.shared_from_this());
+    }
+
+    Stroke stroke_;
+    bool started_ = false;
+    std::vector<std::shared_ptr<Node>> layers_;
+};
+
+}  // namespace marivelle

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "levels/common/Tool.h"
+#include "stage/Job.h"
+
+namespace marivelle {
+
+/// The rules of one tray page. A station is made with its page and dropped when the page is left, together
+/// with whatever it holds: panels, prompts, half-finished work.
+class Station {
+public:
+    virtual ~Station() = default;
+
+    /// The item that pulses when the page is met going forward.
+    virtual std::string_view firstItem() const = 0;
+    /// Its page stands still.
+    virtual void arrive() {}
+    /// Its page starts to go.
+    virtual void leave() {}
+
+    /// A press with an empty hand.
+    virtual void press(const PointerEvent& event) = 0;
+    /// A move with a tool on the pointer.
+    virtual void move(const PointerEvent& /*event*/) {}
+    /// A tool sets off home.
+    virtual void putBack(const Tool& /*tool*/) {}
+    /// It is back in its place.
+    virtual void landed(const Tool& /*tool*/) {}
+};
+
+}  // namespace marivelle

@@ -1,0 +1,19 @@
+#include "levels/common/StepScreen.h"
+
+namespace marivelle {
+
+StepScreen::StepScreen(LevelScene& level, std::string_view symbol)
+    : Screen(level.host(), level.clip(), symbol),
+      level(level),
+      hand(clip()),
+      hints(clip(), host().gameData()),
+      pulse(clip()),
+      fx(*this, level),
+      stopwatch(*this, level.symbol("TimerWatch")),
+      rubSound(*this) {
+    clip().name = symbol;
+    if (Clip* next = clip().find("btnNext")) next->x = host().layout().nextPosX;
+    if (Clip* prev = clip().find("btnPrev")) prev->x = host().layout().prevPosX;
+}
+
+}  // namespace marivelle

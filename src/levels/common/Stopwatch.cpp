@@ -1,0 +1,53 @@
+#include "levels/common/Stopwatch.h"
+
+namespace marivelle {
+namespace {
+
+// By value: the action may well start or dismiss the watch, which replaces the events.
+void tell(Action action) {  // NOLINT(performance-unnecessary-value-param)
+    if (action) action();
+}
+
+}  // namespace
+
+void Stopwatch::start(Events events, Point position) {
+    scope_.cancelAll();
+    if (watch_) watch_->remove();
+    events_ = std::move(events);
+    watch_ = scope_.clip().add(symbol_, position).share();
+    watch_->name = "timerWatch";
+    watch_->input = Input::off;
+    watch_->setScale(0);
+    watch_->alpha = 0;
+    scope_.tween(*watch_, 0.5, {.scale = 1.5, .alpha = 1}, Ease::backOut).then([this] { run(); });
+}
+
+void Stopwatch::run() {
+    watch_->gotoAndPlay(2);
+    screen_.playEffects("clock_tick");
+    scope_.everyFrame([this] { screen_.host().paused() ? watch_->stop() : watch_->play(); });
+    scope_.onCue(*watch_, "due", [this](Clip&) { tell(events_.due); });
+    scope_.onCue(*watch_, "over", [this](Clip&) {
+        leave();
+        tell(events_.over);
+    });
+}
+
+void Stopwatch::dismiss() {
+    events_ = {};
+    if (watch_) leave();
+}
+
+void Stopwatch::leave() {
+    // This ends an entrance too, which would start the ticking after it has been stopped.
+    scope_.cancelAll();
+    screen_.playEffects("stop_clock_tick");
+    watch_->stop();
+    scope_.tween(*watch_, 0.5, {.scale = 0}, Ease::backIn).then([this] {
+        watch_->remove();
+        watch_.reset();
+        tell(events_.gone);
+    });
+}
+
+}  // namespace marivelle

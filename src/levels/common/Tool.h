@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "base/Geometry.h"
+#include "data/Hint.h"
+
+namespace marivelle {
+
+/// One picture or arrow of a first-use hint.
+struct HintPicture {
+    std::string_view symbol;
+    Point position;
+    double rotation = 0;
+};
+
+/// How a tray item looks while its tool is in the hand.
+enum class Away { unchanged, nextFrame, hidden, blank };
+
+/// Something that the child can pick up. Tools are constants, told apart by their address.
+struct Tool {
+    std::string_view item;    ///< The path of its tray item.
+    std::string_view symbol;  ///< The class of the clip that is carried.
+    Point home;               ///< Where it flies when it is let go.
+    Away away = Away::nextFrame;
+    double turn = 0;       ///< The angle at which it is held.
+    bool runs = false;     ///< It shows its second frame while it is held.
+    bool shrinks = false;  ///< It fades to half its size on the way home.
+    std::optional<Hint> hint;
+    std::span<const HintPicture> hintPictures;
+};
+
+}  // namespace marivelle

@@ -1,0 +1,79 @@
+#include "levels/common/TrayScreen.h"
+
+namespace marivelle {
+
+TrayScreen::TrayScreen(LevelScene& level, std::string_view symbol, std::span<const TrayPage> pages, int first)
+    : StepScreen(level, symbol), tray(clip(), pages, first) {
+    at("btnPrev").visible = first > 1;
+    scope.onPress([this](const PointerEvent& event) { onPress(event); });
+    scope.onMove([this](const PointerEvent& event) { onMove(event); });
+    scope.onRelease([this](const PointerEvent&) { letGo(); });
+    scope.onTap([this](const PointerEvent& event) { onTap(event); });
+}
+
+void TrayScreen::open() {
+    station_ = makeStation(tray.number());
+    pulseTo(station_->firstItem());
+    station_->arrive();
+}
+
+Clip& TrayScreen::take(const Tool& tool, bool withHint) {
+    stopPulse();
+    if (withHint) hints.show(tool);
+    return hand.take(tool, &item(tool.item));
+}
+
+void TrayScreen::sendHome() {
+    if (!hand.working()) return;
+    const Tool& tool = *hand.tool();
+    hints.remove();
+    hand.flyHome([this, &tool] { station_->landed(tool); });
+    station_->putBack(tool);
+}
+
+void TrayScreen::letGo() {
+    if (!hand.sticky) sendHome();
+}
+
+void TrayScreen::onPress(const PointerEvent& event) {
+    if (tray.turning()) return;
+    // A tool can still be here if the finger was lifted off the screen, over the HUD or a popup.
+    if (hand.tool() != nullptr) return letGo();
+    station_->press(event);
+}
+
+void TrayScreen::onMove(const PointerEvent& event) {
+    if (hand.working()) station_->move(event);
+    if (hand.tool() == nullptr) playEffects("stopRub");
+}
+
+void TrayScreen::onTap(const PointerEvent& event) {
+    const bool forward = event.name() == "btnNext";
+    if (hand.tool() != nullptr || tray.turning() || !(forward || event.name() == "btnPrev")) return;
+    playEffects("click");
+    forward ? next() : prev();
+}
+
+void TrayScreen::next() {
+    tray.onLastPage() ? level.createEndScreen() : turnTo(tray.number() + 1);
+}
+
+void TrayScreen::prev() {
+    stopPulse();
+    turnTo(tray.number() - 1);
+}
+
+void TrayScreen::turnTo(int page) {
+    const bool forward = page > tray.number();
+    if (page == 1) at("btnPrev").visible = false;
+    station_->leave();
+    stopwatch.dismiss();
+    tray.turnTo(page, [this, forward] {
+        at("btnPrev").visible = tray.number() > 1;
+        if (forward) pulseTo(station_->firstItem());
+        station_->arrive();
+    });
+    station_ = makeStation(page);
+}
+
+}  // namespace marivelle

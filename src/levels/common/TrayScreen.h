@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "levels/common/Station.h"
+#include "levels/common/StepScreen.h"
+#include "levels/common/Tray.h"
+
+namespace marivelle {
+
+/// A step screen whose tools come on a tray, page by page. It keeps the hand, the page turns and the input
+/// from crossing each other, and leaves each page's rules to a Station. Input that comes while a page turns
+/// or a tool flies home is dropped.
+class TrayScreen : public StepScreen {
+public:
+    Tray tray;
+
+    Clip& item(std::string_view path) const { return tray.page().at(path); }
+    void pulseTo(std::string_view path) { pulse.start(item(path)); }
+    virtual void stopPulse() { pulse.stop(); }
+
+    /// Stops the pulse, shows the tool's hint unless `withHint` is false, and puts the tool in the hand.
+    Clip& take(const Tool& tool, bool withHint = true);
+    /// Does nothing unless a tool is on the pointer.
+    void sendHome();
+
+protected:
+    TrayScreen(LevelScene& level, std::string_view symbol, std::span<const TrayPage> pages, int first);
+
+    /// Starts the first page. The last thing that a level's constructor does.
+    void open();
+
+    virtual std::unique_ptr<Station> makeStation(int page) = 0;
+    /// What Next and Prev do; by default they turn one page, and Next on the last ends the level.
+    virtual void next();
+    virtual void prev();
+    void turnTo(int page);
+
+private:
+    void onPress(const PointerEvent& event);
+    void onMove(const PointerEvent& event);
+    void onTap(const PointerEvent& event);
+    void letGo();
+
+    std::unique_ptr<Station> station_;
+};
+
+}  // namespace marivelle

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "levels/common/ZoneSweep.h"
+#include "levels/level1/Level1_A.h"
+
+namespace marivelle::level1 {
+
+/// The home-made cleanser, spread with the palm and wiped off with cotton. Its jar leads to the mini game.
+class CleanserStation final : public FaceStation {
+public:
+    explicit CleanserStation(Level1_A& owner);
+
+    std::string_view firstItem() const override { return "facialCleanser"; }
+    void arrive() override;
+    void leave() override;
+    void press(const PointerEvent& event) override;
+    void move(const PointerEvent& event) override;
+    void putBack(const Tool& tool) override;
+    void landed(const Tool& tool) override;
+
+private:
+    bool jarFilled() const { return look.facialCleanserColor != "empty"; }
+    void blinkPrompt();
+    void openMiniGame();
+    void takePalm();
+    void takeCotton();
+    void spread(Point pointer);
+    void wipe(Point pointer);
+    /// One move of either tool. True if it finishes the face.
+    bool sweep(Point pointer);
+
+    Scope scope_;
+    Clip& cleanser_;
+    bool covered_ = false;            ///< The cleanser lies on the whole face.
+    std::optional<Painter> painter_;  ///< While the tool in the hand has something to do.
+    ZoneSweep zones_;
+    Task hold_;  ///< The finger rests on the filled jar.
+    ClipPtr prompt_;
+};
+
+}  // namespace marivelle::level1

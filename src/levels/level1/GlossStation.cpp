@@ -1,0 +1,50 @@
+#include "levels/level1/GlossStation.h"
+
+#include "levels/level1/HintPictures.h"
+
+namespace marivelle::level1 {
+namespace {
+
+constexpr Tool glossBrush{.item = "lipGloss.lipGlossBrush",
+                          .symbol = "DlipGlossBrush_Level1",
+                          .home = {106.3, 709.2},
+                          .away = Away::hidden,
+                          .turn = -28,
+                          .hint = Hint::lipGlossHint_Level1,
+                          .hintPictures = lipHint};
+constexpr Tool eraser{.item = "reset", .symbol = "DlipGlossEraser_Level1", .home = {385.7, 746.35}};
+
+}  // namespace
+
+GlossStation::GlossStation(Level1_A& owner) : FaceStation(owner) {
+    screen.item("lipGloss").input = Input::parts;
+}
+
+void GlossStation::press(const PointerEvent& event) {
+    if (event.name() == "lipGlossBrush") screen.take(glossBrush);
+    if (event.name() == eraser.item) screen.take(eraser);
+}
+
+// The first coat is celebrated, and so is the last one to come off.
+void GlossStation::move(const PointerEvent& /*event*/) {
+    const Point tip = hand.tipPoint();
+    const bool onLips = screen.at("hitLips1").holds(tip) || screen.at("hitLips2").holds(tip);
+    if (!onLips || !screen.moveCntr.every(5)) return;
+
+    screen.rubSound.play();
+    screen.glossTried = true;
+    screen.hints.learn(*hand.tool());
+    const bool wasGlossy = face.glossy();
+    face.stepGloss(hand.holds(glossBrush) ? 1 : -1);
+    look.lipGlossDone = face.glossy();
+    if (look.lipGlossDone == wasGlossy) return;
+    screen.fx.celebrate();
+    if (look.lipGlossDone) screen.fx.playRandomExp();
+    screen.sendHome();
+}
+
+void GlossStation::landed(const Tool& tool) {
+    if (&tool == &glossBrush && !screen.glossTried) screen.pulseTo(firstItem());
+}
+
+}  // namespace marivelle::level1

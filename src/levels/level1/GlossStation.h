@@ -1,0 +1,18 @@
+#pragma once
+
+#include "levels/level1/Level1_A.h"
+
+namespace marivelle::level1 {
+
+/// Lip gloss, coat by coat, and its eraser.
+class GlossStation final : public FaceStation {
+public:
+    explicit GlossStation(Level1_A& owner);
+
+    std::string_view firstItem() const override { return "lipGloss"; }
+    void press(const PointerEvent& event) override;
+    void move(const PointerEvent& event) override;
+    void landed(const Tool& tool) override;
+};
+
+}  // namespace marivelle::level1

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "levels/common/TrayScreen.h"
+#include "levels/level1/Face.h"
+
+namespace marivelle::level1 {
+
+/// Level 1's step screen: her face in the mirror, and eleven pages of tools from soap to hairstyles.
+class Level1_A final : public TrayScreen {
+public:
+    Level1_A(LevelScene& level, Look& look);
+
+    Look& look;
+    Face face;
+    /// The shade that was last brushed on in full. The same shade again earns no second celebration.
+    std::string appliedCompactPowder;
+    bool glossTried = false;
+
+    void stopPulse() override;
+    /// A step is done: sparkles, her exclamation, and the tool goes home.
+    void applaud();
+
+private:
+    std::unique_ptr<Station> makeStation(int page) override;
+    void next() override;
+    void prev() override;
+    void removeMakeup();
+
+    Pulse nextPulse_;
+};
+
+/// A page of level 1's tray.
+class FaceStation : public Station {
+protected:
+    explicit FaceStation(Level1_A& owner)
+        : screen(owner), look(owner.look), face(owner.face), hand(owner.hand) {}
+
+    bool onFace(Point point) const { return screen.at("faceHit").holds(point); }
+
+    Level1_A& screen;
+    Look& look;
+    Face& face;
+    Hand& hand;
+};
+
+}  // namespace marivelle::level1

@@ -1,0 +1,62 @@
+#include "levels/level1/PimpleStation.h"
+
+#include "levels/level1/HintPictures.h"
+
+namespace marivelle::level1 {
+namespace {
+
+constexpr Tool acneRemoval{.item = "acneRemoval",
+                           .symbol = "DacneRemoval_Level1",
+                           .home = {110.15, 760.4},
+                           .turn = -35,
+                           .runs = true,
+                           .hint = Hint::acneRemovalHint_Level1,
+                           .hintPictures = pimpleHint};
+constexpr Tool ice{.item = "ice",
+                   .symbol = "Dice_Level1",
+                   .home = {370.75, 678.7},
+                   .runs = true,
+                   .hint = Hint::iceHint_Level1,
+                   .hintPictures = pimpleHint};
+
+}  // namespace
+
+void PimpleStation::press(const PointerEvent& event) {
+    if (event.name() == acneRemoval.item) screen.take(acneRemoval);
+    // The arrow points at the first pimple, so it shows only while that one waits for the ice.
+    if (event.name() == ice.item) screen.take(ice, face.pimple(0).frame() == Face::popped);
+}
+
+void PimpleStation::move(const PointerEvent& /*event*/) {
+    const bool icing = hand.holds(ice);
+    for (int i = 0; i < pimpleCount; ++i) {
+        const bool waits =
+            icing ? look.pimpleDone.at(i) && !look.pimpleRemoved.at(i) : !look.pimpleDone.at(i);
+        if (!waits || !face.pimple(i).holds(hand.tipPoint())) continue;
+        screen.playEffects("pimple");
+        screen.hints.learn(*hand.tool());
+        return icing ? heal(i) : pop(i);
+    }
+}
+
+void PimpleStation::pop(int pimple) {
+    face.pimple(pimple).gotoAndStop(Face::popped);
+    look.pimpleDone.at(pimple) = true;
+    if (!look.acneRemovalToolUsed()) return;
+    screen.pulseTo(ice.item);
+    screen.fx.celebrate();
+    screen.sendHome();
+}
+
+void PimpleStation::heal(int pimple) {
+    face.pimple(pimple).gotoAndStop("blank");
+    look.pimpleRemoved.at(pimple) = true;
+    if (look.pimpleActivityCompleted()) screen.applaud();
+}
+
+void PimpleStation::landed(const Tool& /*tool*/) {
+    if (!look.acneRemovalToolUsed()) return screen.pulseTo(acneRemoval.item);
+    if (!look.pimpleActivityCompleted()) screen.pulseTo(ice.item);
+}
+
+}  // namespace marivelle::level1

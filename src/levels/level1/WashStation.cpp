@@ -1,0 +1,128 @@
+#include "levels/level1/WashStation.h"
+
+#include "levels/level1/HintPictures.h"
+
+namespace marivelle::level1 {
+namespace {
+
+constexpr Tool faceWash{.item = "faceWash",
+                        .symbol = "Dpalm_Level1",
+                        .home = {79.25, 707.65},
+                        .away = Away::unchanged,
+                        .shrinks = true,
+                        .hint = Hint::faceWashHint_Level1,
+                        .hintPictures = faceHint};
+constexpr Tool handShower{.item = "handShower",
+                          .symbol = "DhandShower_Level1",
+                          .home = {189.55, 732.4},
+                          .runs = true,
+                          .hint = Hint::handShowerHint_Level1,
+                          .hintPictures = faceHint};
+constexpr Tool towel{.item = "towel",
+                     .symbol = "Dtowel_Level1",
+                     .home = {387.6, 731.45},
+                     .runs = true,
+                     .hint = Hint::towelHint_Level1,
+                     .hintPictures = faceHint};
+
+constexpr int foamSpots = 9;
+constexpr double splash = 0.05;  // What one step of the shower or the towel changes.
+
+}  // namespace
+
+WashStation::WashStation(Level1_A& owner)
+    : FaceStation(owner), water_(face.at("waterDrops")), foam_(owner.scope, owner.random(), foamSpots) {}
+
+void WashStation::leave() {
+    foam_.dropAll(50, 250);
+    water_.gotoAndStop("blank");
+    water_.alpha = 0;
+    face.openEyes();
+}
+
+void WashStation::press(const PointerEvent& event) {
+    if (event.name() == faceWash.item) takeFaceWash();
+    if (event.name() == handShower.item) takeShower();
+    if (event.name() == towel.item) screen.take(towel, water_.alpha > 0);
+    if (hand.working()) face.closeEyes();
+}
+
+void WashStation::takeFaceWash() {
+    screen.take(faceWash);
+    look.faceWashActivityCompleted = false;
+    screen.moveCntr.reset();
+    zones_.arm(screen.clip(), numbered("faceWashHit", foamSpots));
+}
+
+void WashStation::takeShower() {
+    screen.take(handShower);
+    look.handShowerActivityCompleted = false;
+    screen.moveCntr.reset();
+    screen.playEffects("hand_shower");
+    screen.fx.sprayWater(hand);
+}
+
+void WashStation::move(const PointerEvent& event) {
+    if (hand.holds(faceWash)) lather(event.position);
+    if (hand.holds(handShower)) rinse();
+    if (hand.holds(towel)) dry(event.position);
+}
+
+void WashStation::lather(Point pointer) {
+    if (!onFace(pointer)) return;
+    for (std::size_t spots = zones_.consume(pointer).size(); spots > 0; --spots) {
+        foam_.add("FaceWashFoam_Level1", pointer, 0.8);
+        screen.hints.learn(faceWash);
+        screen.rubSound.play("bubble_sound");
+    }
+    hand.clip().raise();
+    if (!zones_.done()) return;
+    look.faceWashActivityCompleted = true;
+    screen.pulseTo(handShower.item);
+    screen.fx.celebrate();
+    screen.sendHome();
+}
+
+// The spray reaches her wherever the shower is, and it stays in the hand when she is wet.
+void WashStation::rinse() {
+    foam_.rinseAt(hand.tipPoint());
+    water_.gotoAndStop(1);
+    if (screen.moveCntr.every(4)) {
+        Clip& dirt = face.at("dirt");
+        if (water_.alpha <= 1) water_.alpha += splash;
+        if (dirt.alpha >= 0.5) dirt.alpha -= splash;
+        look.dirtAlpha = dirt.alpha;
+    }
+    if (water_.alpha < 1 || look.handShowerActivityCompleted) return;
+    look.handShowerActivityCompleted = true;
+    screen.pulseTo(towel.item);
+    face.washPimples();
+    screen.hints.learn(handShower);
+    screen.fx.celebrate();
+}
+
+// Drying counts only once the face has been rinsed.
+void WashStation::dry(Point pointer) {
+    if (!onFace(pointer)) return;
+    screen.rubSound.play();
+    if (screen.moveCntr.every(4) && water_.alpha >= 0) water_.alpha -= splash;
+    if (water_.alpha > 0) return;
+    screen.hints.learn(towel);
+    if (look.towelActivityCompleted || !look.handShowerActivityCompleted) return;
+    look.towelActivityCompleted = true;
+    screen.applaud();
+}
+
+void WashStation::putBack(const Tool& tool) {
+    if (&tool == &handShower) screen.playEffects("stop_hand_shower");
+    const bool soapy = &tool == &faceWash && !foam_.empty();
+    if (!soapy) face.openEyes();
+}
+
+void WashStation::landed(const Tool& /*tool*/) {
+    if (!look.faceWashActivityCompleted) return screen.pulseTo(faceWash.item);
+    if (!look.handShowerActivityCompleted) return screen.pulseTo(handShower.item);
+    if (!look.towelActivityCompleted) screen.pulseTo(towel.item);
+}
+
+}  // namespace marivelle::level1

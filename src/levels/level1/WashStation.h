@@ -1,0 +1,33 @@
+#pragma once
+
+#include "levels/common/Foam.h"
+#include "levels/common/ZoneSweep.h"
+#include "levels/level1/Level1_A.h"
+
+namespace marivelle::level1 {
+
+/// Face wash, hand shower and towel.
+class WashStation final : public FaceStation {
+public:
+    explicit WashStation(Level1_A& owner);
+
+    std::string_view firstItem() const override { return "faceWash"; }
+    void leave() override;
+    void press(const PointerEvent& event) override;
+    void move(const PointerEvent& event) override;
+    void putBack(const Tool& tool) override;
+    void landed(const Tool& tool) override;
+
+private:
+    void takeFaceWash();
+    void takeShower();
+    void lather(Point pointer);
+    void rinse();
+    void dry(Point pointer);
+
+    Clip& water_;
+    Foam foam_;
+    ZoneSweep zones_;
+};
+
+}  // namespace marivelle::level1
