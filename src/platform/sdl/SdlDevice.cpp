@@ -23,11 +23,11 @@ constexpr std::array<OrientationName, 4> orientations{{
     {Orientation::rotatedRight, SDL_ORIENTATION_LANDSCAPE_FLIPPED, "LandscapeRight"},
 }};
 
-Orientation currentOrientation() {
+const OrientationName& currentOrientation() {
     for (const OrientationName& name : orientations) {
-        if (name.reported == SDL_GetDisplayOrientation(0)) return name.orientation;
+        if (name.reported == SDL_GetDisplayOrientation(0)) return name;
     }
-    return Orientation::upright;
+    return orientations.front();
 }
 
 }  // namespace
@@ -78,13 +78,15 @@ void SdlDevice::publishAllowedOrientations() const {
     if (!guard_) return;
     SDL_Rect bounds{};
     SDL_GetDisplayBounds(0, &bounds);
+    const OrientationName& current = currentOrientation();
     std::string allowed;
-    for (const OrientationName& name : orientations) {
-        if (guard_({bounds.w > bounds.h, currentOrientation(), name.orientation})) {
+    // The game is a portrait one, so it never asks to be turned sideways.
+    for (const OrientationName& name : {orientations[0], orientations[1]}) {
+        if (guard_({bounds.w > bounds.h, current.orientation, name.orientation})) {
             allowed.append(name.hint).append(" ");
         }
     }
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, allowed.c_str());
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, allowed.empty() ? current.hint : allowed.c_str());
 }
 
 }  // namespace marivelle
