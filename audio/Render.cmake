@@ -1,7 +1,7 @@
 # Renders one recipe file into OUTPUT, by way of a cache keyed on the content of everything it is made from.
 cmake_minimum_required(VERSION 3.25)
 
-set(cache ${CMAKE_CURRENT_BINARY_DIR}/cache)
+set(cache ${CMAKE_CURRENT_LIST_DIR}/../build/cache/sound)
 if(NOT "$ENV{MARIVELLE_CACHE}" STREQUAL "")
   set(cache $ENV{MARIVELLE_CACHE}/sound)
 endif()

@@ -4,7 +4,7 @@ namespace marivelle {
 namespace {
 
 // By value: the action may well start or dismiss the watch, which replaces the events.
-void tell(Action action) {  // NOLINT(performance-unnecessary-value-param)
+void tell(Action action) {
     if (action) action();
 }
 
