@@ -22,6 +22,8 @@ public:
     void getGameLink(std::string_view product);
     void openAPKMoreGames() { device_.openAddress(playmoregamesURL_); }
     void openMainSiteURL() { device_.openAddress(mainsiteURL_); }
+    /// Opens one of the addresses that are the same in every portal.
+    void openFixedPage(std::string LinkSettings::*page) { device_.openAddress(settings_.*page); }
 
 private:
     std::string categoryPage() const;

@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 
+#include "front/Selection.h"
+#include "front/Welcome.h"
 #include "levels/level1/Level1.h"
 
 namespace marivelle {
@@ -14,6 +16,8 @@ Owned<LoadedScene> make(SceneHost& host, Clip& parent) {
 
 SceneRegistry allScenes() {
     SceneRegistry scenes;
+    scenes[SceneKey::Welcome] = make<front::Welcome>;
+    scenes[SceneKey::LevelSelection] = make<front::Selection>;
     scenes[SceneKey::Level1] = make<level1::Level1>;
     return scenes;
 }

@@ -40,14 +40,15 @@ TweenJob::TweenJob(Node& node, const Throw& flick)
     : node_(node.shared_from_this()),
       seconds_(std::clamp(std::abs(flick.velocity) / flick.resistance, flick.minSeconds, flick.maxSeconds)),
       ease_(flick.ease) {
-    // The distance for which the curve sets off at the finger's speed.
+    // The distance, per second of its duration, for which the curve sets off at the finger's speed.
     constexpr double instant = 0.01;
-    const auto reach = [&] { return flick.velocity * seconds_ * instant / eased(ease_, instant); };
+    const double pace = flick.velocity * instant / eased(ease_, instant);
+    const auto reach = [&] { return pace * seconds_; };
 
     const double free = node.y + reach();
     const double rest = std::clamp(free, flick.min, std::max(flick.min, flick.max));
     if (rest != free) {
-        const double toLimit = flick.velocity != 0 ? std::max(0.0, (rest - node.y) / flick.velocity) : 0;
+        const double toLimit = pace != 0 ? std::max(0.0, (rest - node.y) / pace) : 0;
         seconds_ = std::max(flick.minSeconds, std::min(seconds_, toLimit + flick.overshootSeconds));
     }
     momentum_ = reach();
