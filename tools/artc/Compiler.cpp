@@ -150,6 +150,7 @@ Body Compiler::build(const Element& element, const Scope& scope) {
         result = inside(element, scope);
     }
     if (element.has("zone")) result.symbol.input = Input::off;
+    if (element.has("input") && isTextField(element)) throw BadValue("a text field never takes input");
     if (element.has("input")) result.symbol.input = readInput(element);
     if (element.has("box") && !isTextField(element)) result.symbol.box = readBox(element);
     result.zooms.merge(readZooms(element));

@@ -11,7 +11,8 @@ namespace marivelle::artc {
 namespace {
 
 /// Pixels per stage unit on the finest display.
-constexpr double sharpness = 2.5;
+constexpr double fullSharpness = 2.5;
+constexpr double softSharpness = 0.625;
 /// Pictures start and end on multiples of this many pixels: whole pixels on a display of 1 per unit too.
 constexpr int pixelStep = 5;
 constexpr int longestSide = 4096;
@@ -97,7 +98,22 @@ Picture renderArea(const Drawing& drawing, double scale) {
     return {data, {}};
 }
 
-Picture renderPixels(const Drawing& drawing, const std::vector<double>& scales) {
+/// Whether it has no edges at all, like a glow or a sky, and so loses nothing by being stored coarsely.
+bool isSoft(const Canvas& canvas) {
+    constexpr std::ptrdiff_t gap = 3;
+    constexpr int sharpestBend = 12;
+    const std::ptrdiff_t row = std::ptrdiff_t{4} * canvas.width();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(canvas.pixels());
+    for (std::ptrdiff_t at = gap * row; at < (canvas.height() - gap) * row; ++at) {
+        for (const std::ptrdiff_t step : {gap * 4, gap * row}) {
+            if (std::abs(bytes[at - step] + bytes[at + step] - 2 * bytes[at]) > sharpestBend) return false;
+        }
+    }
+    return canvas.height() > 16 * gap;
+}
+
+Picture renderPixels(const Drawing& drawing, const std::vector<double>& scales,
+                     double sharpness = fullSharpness) {
     const Rect reach = reachOf(drawing);
     if (reach.empty()) return {};
     // One clear pixel must be left all round when it is decoded for its smallest showing.
@@ -111,6 +127,7 @@ Picture renderPixels(const Drawing& drawing, const std::vector<double>& scales) 
     if (ink.width == 0) return {};
     const PixelRect kept = toPixels(grown(toUnits(ink, 1), margin), 1);
     const Canvas canvas = whole.cropped(kept);
+    if (sharpness == fullSharpness && isSoft(canvas)) return renderPixels(drawing, scales, softSharpness);
 
     const PixelRect solid = whole.ink(solidAlpha);
     const bool faint = solid.width == 0;

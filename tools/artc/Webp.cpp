@@ -1,6 +1,5 @@
 #include "artc/Webp.h"
 
-#include <webp/decode.h>
 #include <webp/encode.h>
 
 #include <algorithm>
@@ -11,7 +10,9 @@
 namespace marivelle::artc {
 namespace {
 
-constexpr float quality = 82;
+constexpr float quality = 66;
+/// 56 levels: enough for a glow at half the size of all 256.
+constexpr int alphaQuality = 75;
 constexpr std::uint32_t colourBits = 0xFFFFFF;
 
 std::uint32_t unpremultiplied(std::uint32_t pixel) {
@@ -58,7 +59,8 @@ std::string encodeWebp(const Canvas& canvas) {
         throw BadValue("libwebp is not the version that artc was built with");
     }
     config.use_sharp_yuv = 1;
-    config.method = 3;
+    config.method = 5;
+    config.alpha_quality = alphaQuality;
     std::string file;
     picture.use_argb = 1;
     picture.width = picture.argb_stride = width;
@@ -70,22 +72,6 @@ std::string encodeWebp(const Canvas& canvas) {
     WebPPictureFree(&picture);
     if (!encoded) throw BadValue("cannot compress this picture");
     return file;
-}
-
-Canvas decodeWebp(std::span<const std::uint8_t> file, int width, int height) {
-    Canvas canvas(width, height);
-    WebPDecoderConfig config;
-    WebPInitDecoderConfig(&config);
-    config.options.use_scaling = 1;
-    config.options.scaled_width = width;
-    config.options.scaled_height = height;
-    config.output.colorspace = MODE_bgrA;
-    config.output.is_external_memory = 1;
-    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(canvas.pixels()), width * 4,
-                            static_cast<std::size_t>(width) * height * 4};
-    if (WebPDecode(file.data(), file.size(), &config) != VP8_STATUS_OK) throw BadValue("damaged picture");
-    cairo_surface_mark_dirty(canvas.surface());
-    return canvas;
 }
 
 }  // namespace marivelle::artc

@@ -17,6 +17,9 @@ constexpr double overshoot = 1.15;
 /// In square stage units. Larger pictures have little fine detail, and would take too much memory.
 constexpr double largestOversampled = 256 * 256;
 
+/// Texels for each pixel of the stage: 18 MiB on the smallest display.
+constexpr double budgetPerPixel = 12;
+
 using Texels = std::vector<std::uint32_t>;
 
 std::uint8_t alphaOf(std::uint32_t texel) {
@@ -83,6 +86,10 @@ Matrix snapped(Matrix matrix, const Rect& area, Size texels, double stageWidth) 
     return matrix;
 }
 
+double texelsIn(Size size) {
+    return static_cast<double>(size.width) * size.height;
+}
+
 bool hasPixels(const Image& image) {
     return image.width > 0 && image.height > 0 && !image.area.empty();
 }
@@ -91,7 +98,42 @@ bool hasPixels(const Image& image) {
 
 void ImagePainter::prepare(const Image& image) {
     if (!hasPixels(image)) return;
-    for (Rendition& rendition : renditionsOf(image)) decode(image, rendition);
+    for (Rendition& rendition : renditionsOf(image)) {
+        if (makeRoom(texelsIn(rendition.size), true)) decode(image, rendition);
+    }
+}
+
+void ImagePainter::release(const Image& image) {
+    const auto found = renditions_.find(&image);
+    if (found == renditions_.end()) return;
+    for (Rendition& rendition : found->second) discard(rendition);
+    renditions_.erase(found);
+}
+
+void ImagePainter::sweep() {
+    ++sweeps_;
+}
+
+bool ImagePainter::makeRoom(double texels, bool sparePrepared) {
+    const double scale = std::max(viewport_.scale(), 1.0);
+    const double budget = budgetPerPixel * stageArea.width * stageArea.height * scale * scale;
+    while (texels_ + texels > budget) {
+        Rendition* oldest = nullptr;
+        for (auto& [image, renditions] : renditions_) {
+            for (Rendition& each : renditions) {
+                const bool spared = each.drawn ? each.lastUsed >= sweeps_ - 1 : sparePrepared;
+                if (each.decoded && !spared && (!oldest || each.lastUsed < oldest->lastUsed)) oldest = &each;
+            }
+        }
+        if (oldest == nullptr) return false;
+        discard(*oldest);
+    }
+    return true;
+}
+
+void ImagePainter::discard(Rendition& rendition) {
+    if (rendition.decoded) texels_ -= texelsIn(rendition.size);
+    rendition = {.scale = rendition.scale, .size = rendition.size};
 }
 
 void ImagePainter::draw(const DrawImage& command, Canvas& canvas) {
@@ -146,11 +188,15 @@ ImagePainter::Rendition& ImagePainter::bestFor(const DrawImage& command) {
         if (rendition.scale * overshoot >= shown) best = &rendition;
     }
     decode(*command.image, *best);
+    best->drawn = true;
     return *best;
 }
 
-void ImagePainter::decode(const Image& image, Rendition& rendition) const {
+void ImagePainter::decode(const Image& image, Rendition& rendition) {
+    rendition.lastUsed = sweeps_;
     if (rendition.decoded) return;
+    makeRoom(texelsIn(rendition.size), false);
+    texels_ += texelsIn(rendition.size);
     const Texels texels = readTexels(image, rendition.size);
     rendition.decoded = true;
     rendition.colour = upload(renderer_, texels, rendition.size);

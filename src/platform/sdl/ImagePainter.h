@@ -8,17 +8,20 @@
 
 namespace marivelle {
 
-/// Draws pictures, and keeps each one decoded at the sizes in which this display shows it.
+/// Draws pictures, and keeps them decoded at the sizes in which this display shows them, as many as fit a
+/// budget of a few screenfuls. Those unseen for longest make room, and are decoded again if they come back.
 class ImagePainter final {
 public:
     ImagePainter(SDL_Renderer* renderer, const Viewport& viewport)
         : renderer_(renderer), viewport_(viewport) {}
 
     void prepare(const Image& image);
-    void release(const Image& image) { renditions_.erase(&image); }
+    void release(const Image& image);
     void draw(const DrawImage& command, Canvas& canvas);
     /// Whether nothing that is drawn before it can be seen.
     bool hidesAll(const DrawImage& command);
+    /// Call after each whole picture of the stage.
+    void sweep();
 
 private:
     /// A picture at one size.
@@ -27,17 +30,25 @@ private:
         Size size;
         bool decoded = false;  ///< It is tried once: a damaged picture stays without a texture.
         bool opaque = false;
+        bool drawn = false;         ///< Since it was decoded.
+        std::int64_t lastUsed = 0;  ///< The count of sweeps when it was last prepared or drawn.
         TextureHandle colour;
         TextureHandle silhouette;  ///< White in the picture's shape; made when it is first tinted.
     };
 
     std::vector<Rendition>& renditionsOf(const Image& image);
     Rendition& bestFor(const DrawImage& command);
-    void decode(const Image& image, Rendition& rendition) const;
+    void decode(const Image& image, Rendition& rendition);
+    void discard(Rendition& rendition);
+    /// Whether that many more texels now fit. What is on show stays, and with `sparePrepared` what is yet to
+    /// be.
+    bool makeRoom(double texels, bool sparePrepared);
 
     SDL_Renderer* renderer_;
     Viewport viewport_;
     std::unordered_map<const Image*, std::vector<Rendition>> renditions_;  ///< Largest first.
+    double texels_ = 0;                                                    ///< In all decoded renditions.
+    std::int64_t sweeps_ = 0;
 };
 
 }  // namespace marivelle

@@ -27,6 +27,7 @@ public:
         for (const DrawCommand& command : withoutHidden(list.commands)) {
             std::visit([this](const auto& each) { run(each); }, command);
         }
+        images_.sweep();
         texts_.sweep();
         coverages_.sweep();
     }
