@@ -12,12 +12,12 @@ struct LinkSettings {
     std::string GPMore, APPSMore, AZSMore, KRVMore;
     /// The home pages of the first web portal and of the family web portal.
     std::string KRVLogo, MZDLogo;
-    /// The maker's company site and the product family's brand site.
-    std::string makerSite, brandSite;
     /// The game's category word on the family web portal.
     std::string CATEGORY;
     /// The link table, one cell a line: product key, portal code and address, set apart by blanks.
     std::string gameLinks;
+    /// The maker's company site and the product family's brand site.
+    std::string makerSite, brandSite;
 };
 
 /// What a build fixes. The values come from the CMake cache; CMakeLists.txt in this folder lists them.

@@ -31,8 +31,12 @@ const Node* search(const Clip& holder, std::string_view path, bool shownOnly) {
 
 }  // namespace
 
-Run::Run(Video& video, Storage& storage, std::uint32_t seed)
-    : video_(video), storage_(storage), seed_(seed), device_(storage, {.screen = video.size()}) {
+Run::Run(Video& video, Audio& audio, Storage& storage, std::uint32_t seed)
+    : video_(video),
+      audio_(audio),
+      storage_(storage),
+      seed_(seed),
+      device_(storage, {.screen = video.size()}) {
     restart();
 }
 

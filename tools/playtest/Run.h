@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/RecordingDevice.h"
-#include "platform/SilentAudio.h"
 #include "shell/Shell.h"
 
 namespace marivelle::playtest {
@@ -15,8 +14,8 @@ namespace marivelle::playtest {
 /// As on a device, each pointer event takes one step.
 class Run final {
 public:
-    /// The video and the storage outlive the run.
-    Run(Video& video, Storage& storage, std::uint32_t seed);
+    /// The video, the audio and the storage outlive the run.
+    Run(Video& video, Audio& audio, Storage& storage, std::uint32_t seed);
 
     /// Takes one step of the game. The benchmarks put their clocks round it.
     std::function<void(Shell&)> stepper = [](Shell& shell) { shell.step(); };
@@ -50,9 +49,9 @@ public:
 
 private:
     Video& video_;
+    Audio& audio_;
     Storage& storage_;
     std::uint32_t seed_;
-    SilentAudio audio_;
     RecordingDevice device_;
     std::unique_ptr<Shell> shell_;
     std::map<std::string, int> heardBefore_;

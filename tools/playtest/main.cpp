@@ -3,6 +3,7 @@
 
 #include "platform/FileStorage.h"
 #include "platform/MemoryStorage.h"
+#include "platform/SilentAudio.h"
 #include "platform/SilentVideo.h"
 #include "platform/sdl/SdlVideo.h"
 #include "playtest/Player.h"
@@ -26,7 +27,8 @@ void play(const Options& options) {
     if (!options.data.empty()) storage = std::make_unique<FileStorage>(options.data);
 
     SilentVideo video(size);
-    Run run(video, *storage, options.seed);
+    SilentAudio audio;
+    Run run(video, audio, *storage, options.seed);
     Player player(run, options.seed);
     // Only a shot needs a renderer, so each makes its own and the rest of the script runs without.
     player.shoot = [&](const std::string& file) {
