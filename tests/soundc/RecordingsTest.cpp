@@ -23,12 +23,12 @@ Audio heard(std::string_view name, double factor) {
 }
 
 void expectSeamless(const Signal& signal) {
-    constexpr int kReach = 200;
-    Signal join(signal.end() - kReach, signal.end());
-    join.insert(join.end(), signal.begin(), signal.begin() + kReach);
+    constexpr int reachLimit = 200;
+    Signal join(signal.end() - reachLimit, signal.end());
+    join.insert(join.end(), signal.begin(), signal.begin() + reachLimit);
     float largestStep = 0;
     for (std::size_t i = 1; i < join.size(); ++i) {
-        if (i != kReach) largestStep = std::max(largestStep, std::abs(join[i] - join[i - 1]));
+        if (i != reachLimit) largestStep = std::max(largestStep, std::abs(join[i] - join[i - 1]));
     }
     EXPECT_LE(std::abs(signal.front() - signal.back()), largestStep + 0.001F) << "a click at the join";
 }
@@ -60,8 +60,8 @@ double check(const auto& table, Level level, double quietest) {
 }
 
 TEST(Recordings, AreAllAudibleAndCleanAndLeaveRoomForEachOther) {
-    const double musicPeak = check(musicRecordings, kMusicLevel, -28);
-    const double effectPeak = check(soundRecordings, kEffectLevel, -31);
+    const double musicPeak = check(musicRecordings, musicLevel, -28);
+    const double effectPeak = check(soundRecordings, effectLevel, -31);
     EXPECT_LT(musicPeak + 3 * effectPeak, 1);
 }
 

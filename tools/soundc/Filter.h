@@ -13,7 +13,7 @@ public:
 
     explicit Filter(double hz, double q = 0.707) : damping_(1 / q) { tune(hz); }
 
-    void tune(double hz) { slope_ = std::tan(std::numbers::pi * hz / kRate); }
+    void tune(double hz) { slope_ = std::tan(std::numbers::pi * hz / sampleRate); }
 
     Output operator()(double input) {
         const double high = (input - (damping_ + slope_) * band_ - low_) / (1 + slope_ * (damping_ + slope_));

@@ -8,9 +8,9 @@ namespace marivelle::soundc {
 namespace {
 
 /// A click would need crushing to reach its loudness; past this much limiting it is left quieter.
-constexpr double kMostLimiting = 1.6;
+constexpr double mostLimiting = 1.6;
 /// Leaves room in the file for the encoder's overshoot.
-constexpr double kFileCeiling = 0.9;
+constexpr double fileCeiling = 0.9;
 
 /// Each sample's power as the ear weighs it: without the deep bass, and with the treble 4 dB up.
 std::vector<double> weightedPower(const Audio& recording) {
@@ -40,7 +40,7 @@ std::vector<double> limiterGains(const Audio& recording, double ceiling) {
     }
     const auto ease = [&](std::size_t to, std::size_t from, double seconds) {
         double& gain = gains[to % length];
-        gain = std::min(gain, std::lerp(gains[from % length], 1.0, 1 / (seconds * kRate)));
+        gain = std::min(gain, std::lerp(gains[from % length], 1.0, 1 / (seconds * sampleRate)));
     };
     for (std::size_t i = 1; i < 2 * length; ++i) ease(i, i - 1, 0.04);
     for (std::size_t i = 2 * length; i > 0; --i) ease(i - 1, i, 0.004);
@@ -70,9 +70,9 @@ double loudnessOf(const Audio& recording, double window) {
 }
 
 void master(Audio& recording, Level level, double factor) {
-    const double ceiling = std::min(level.ceiling / factor, kFileCeiling);
+    const double ceiling = std::min(level.ceiling / factor, fileCeiling);
     const double wanted = fromDecibels(level.loudness - loudnessOf(recording, level.window)) / factor;
-    const double gain = std::min(wanted, kMostLimiting * ceiling / peakOf(recording));
+    const double gain = std::min(wanted, mostLimiting * ceiling / peakOf(recording));
     const auto gains = limiterGains(recording, ceiling / gain);
     for (Signal& channel : recording) {
         for (std::size_t i = 0; i < channel.size(); ++i) channel[i] *= static_cast<float>(gain * gains[i]);

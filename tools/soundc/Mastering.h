@@ -11,8 +11,8 @@ struct Level {
     double ceiling;  ///< The music's ceiling and three effects' add up to less than full scale.
 };
 
-inline constexpr Level kMusicLevel{-25, 10, 0.2};
-inline constexpr Level kEffectLevel{-18.5, 0.2, 0.24};
+inline constexpr Level musicLevel{-25, 10, 0.2};
+inline constexpr Level effectLevel{-18.5, 0.2, 0.24};
 
 double peakOf(const Audio& recording);
 

@@ -6,8 +6,10 @@
 namespace marivelle::soundc {
 namespace {
 
-constexpr float kQuality = 0.35F;
-constexpr std::size_t kChunk = 4096;
+// The music is most of the bytes. The effects are noisy, and squeezed harder they overshoot their peaks.
+constexpr float musicQuality = 0.15F;
+constexpr float effectQuality = 0.4F;
+constexpr std::size_t chunkFrames = 4096;
 
 }  // namespace
 
@@ -15,8 +17,8 @@ void OggWriter::write(const std::filesystem::path& file, const Audio& recording)
     OggWriter writer(file, recording.size());
     writer.writeHeaders();
     const std::size_t length = recording.front().size();
-    for (std::size_t start = 0; start < length; start += kChunk) {
-        writer.encode(recording, start, std::min(kChunk, length - start));
+    for (std::size_t start = 0; start < length; start += chunkFrames) {
+        writer.encode(recording, start, std::min(chunkFrames, length - start));
     }
     writer.encode(recording, length, 0);  // An empty chunk ends the stream.
     writer.output_.close();
@@ -26,7 +28,8 @@ void OggWriter::write(const std::filesystem::path& file, const Audio& recording)
 OggWriter::OggWriter(const std::filesystem::path& file, std::size_t channels)
     : output_(file, std::ios::binary) {
     vorbis_info_init(&info_);
-    if (vorbis_encode_init_vbr(&info_, static_cast<long>(channels), kRate, kQuality) != 0) {
+    if (vorbis_encode_init_vbr(&info_, static_cast<long>(channels), sampleRate,
+                               channels > 1 ? musicQuality : effectQuality) != 0) {
         throw std::runtime_error("cannot start the Vorbis encoder");
     }
     vorbis_analysis_init(&encoder_, &info_);
@@ -50,7 +53,7 @@ void OggWriter::writeHeaders() {
 }
 
 void OggWriter::encode(const Audio& recording, std::size_t start, std::size_t count) {
-    float** buffers = vorbis_analysis_buffer(&encoder_, kChunk);
+    float** buffers = vorbis_analysis_buffer(&encoder_, chunkFrames);
     for (const Signal& channel : recording) std::copy_n(channel.data() + start, count, *buffers++);
     vorbis_analysis_wrote(&encoder_, static_cast<int>(count));
     while (vorbis_analysis_blockout(&encoder_, &block_) == 1) {

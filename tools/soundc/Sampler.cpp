@@ -12,7 +12,7 @@ struct Instrument {
     int bank = 0;
 };
 
-constexpr Instrument kInstruments[] = {
+constexpr Instrument instrumentsTable[] = {
     {"piano", 0},      {"celesta", 8},   {"glockenspiel", 9}, {"musicbox", 10}, {"vibraphone", 11},
     {"marimba", 12},   {"guitar", 24},   {"ukulele", 24, 8},  {"bass", 32},     {"cello", 42},
     {"pizzicato", 45}, {"harp", 46},     {"strings", 48},     {"horn", 60},     {"oboe", 68},
@@ -20,8 +20,8 @@ constexpr Instrument kInstruments[] = {
 };
 
 /// Notes take the channels in turn, so that letting go of one does not stop a later one on the same key.
-constexpr int kChannels = 9;
-constexpr double kTailSeconds = 2;
+constexpr int midiChannels = 9;
+constexpr double tailSeconds = 2;
 
 struct Event {
     double time;
@@ -34,7 +34,7 @@ std::vector<Event> eventsOf(const Phrase& phrase, double ring) {
     for (const Note& note : phrase) {
         events.push_back({note.start, channel, note.key, note.velocity});
         events.push_back({note.end + ring, channel, note.key, 0});
-        channel = (channel + 1) % kChannels;
+        channel = (channel + 1) % midiChannels;
     }
     std::ranges::stable_sort(events, {}, &Event::time);
     return events;
@@ -44,16 +44,16 @@ std::vector<Event> eventsOf(const Phrase& phrase, double ring) {
 
 Sampler::Sampler(const std::filesystem::path& bank, const std::string& instrument)
     : settings_(new_fluid_settings(), delete_fluid_settings), synth_(nullptr, delete_fluid_synth) {
-    const auto* found = std::ranges::find(kInstruments, instrument, &Instrument::name);
-    if (found == std::end(kInstruments)) throw std::runtime_error("no instrument " + instrument);
-    fluid_settings_setnum(settings_.get(), "synth.sample-rate", kRate);
+    const auto* found = std::ranges::find(instrumentsTable, instrument, &Instrument::name);
+    if (found == std::end(instrumentsTable)) throw std::runtime_error("no instrument " + instrument);
+    fluid_settings_setnum(settings_.get(), "synth.sample-rate", sampleRate);
     fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
     for (const char* unwanted : {"synth.reverb.active", "synth.chorus.active", "synth.lock-memory"}) {
         fluid_settings_setint(settings_.get(), unwanted, 0);
     }
     synth_.reset(new_fluid_synth(settings_.get()));
     const int font = fluid_synth_sfload(synth_.get(), bank.c_str(), 0);
-    for (int channel = 0; channel < kChannels; ++channel) {
+    for (int channel = 0; channel < midiChannels; ++channel) {
         if (fluid_synth_program_select(synth_.get(), channel, font, found->bank, found->program) !=
             FLUID_OK) {
             throw std::runtime_error("cannot load " + instrument + " from " + bank.string());
@@ -67,7 +67,7 @@ Signal Sampler::play(const Phrase& phrase, double ring) {
         renderUntil(signal, event.time);
         fluid_synth_noteon(synth_.get(), event.channel, event.key, event.velocity);
     }
-    renderUntil(signal, toSeconds(signal.size()) + kTailSeconds);
+    renderUntil(signal, toSeconds(signal.size()) + tailSeconds);
     return signal;
 }
 

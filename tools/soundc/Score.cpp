@@ -7,8 +7,8 @@
 namespace marivelle::soundc {
 namespace {
 
-constexpr int kNoteOff = 0x80, kNoteOn = 0x90, kProgram = 0xC0, kMeta = 0xFF;
-constexpr int kEndOfTrack = 0x2F, kTempo = 0x51;
+constexpr int noteOffCode = 0x80, noteOnCode = 0x90, programCode = 0xC0, metaCode = 0xFF;
+constexpr int endOfTrack = 0x2F, tempoCode = 0x51;
 
 int readFixed(std::istream& input, int bytes) {
     int value = 0;
@@ -48,20 +48,20 @@ void Score::readTrack(std::istream& input) {
         ticks += readVariable(input);
         const int status = input.get();
         const int subject = input.get();
-        if (status == kMeta) {
+        if (status == metaCode) {
             const int length = readVariable(input);
-            if (subject == kEndOfTrack) return;
-            if (subject == kTempo) {
+            if (subject == endOfTrack) return;
+            if (subject == tempoCode) {
                 secondsPerBeat_ = readFixed(input, length) / 1e6;
             } else {
                 input.ignore(length);
             }
-        } else if (const int kind = status & 0xF0; kind != kProgram) {
+        } else if (const int kind = status & 0xF0; kind != programCode) {
             const int velocity = input.get();
             const double time = ticks / ticksPerBeat_ * secondsPerBeat_;
             // The compiler's accents are halved: at full depth a legato tune lurches from beat to beat.
-            if (kind == kNoteOn) phrase.push_back({time, 0, subject, 40 + velocity / 2});
-            if (kind == kNoteOff) release(phrase, subject, time);
+            if (kind == noteOnCode) phrase.push_back({time, 0, subject, 40 + velocity / 2});
+            if (kind == noteOffCode) release(phrase, subject, time);
         }
     }
 }

@@ -7,8 +7,8 @@
 
 namespace marivelle::soundc {
 
-inline constexpr int kRate = 44100;
-inline constexpr double kTurn = 2 * std::numbers::pi;
+inline constexpr int sampleRate = 44100;
+inline constexpr double fullTurn = 2 * std::numbers::pi;
 
 /// One channel of sound, full scale at 1.
 using Signal = std::vector<float>;
@@ -16,10 +16,10 @@ using Signal = std::vector<float>;
 using Audio = std::vector<Signal>;
 
 inline std::size_t toSamples(double seconds) {
-    return static_cast<std::size_t>(std::lround(seconds * kRate));
+    return static_cast<std::size_t>(std::lround(seconds * sampleRate));
 }
 inline double toSeconds(std::size_t samples) {
-    return static_cast<double>(samples) / kRate;
+    return static_cast<double>(samples) / sampleRate;
 }
 inline double fromDecibels(double decibels) {
     return std::pow(10, decibels / 20);

@@ -12,7 +12,7 @@ namespace {
 
 /// A quarter sine: where one fade overlaps another, noise keeps an even power.
 double fadeGain(double secondsFromEdge, double fade) {
-    return secondsFromEdge < fade ? std::sin(kTurn / 4 * secondsFromEdge / fade) : 1;
+    return secondsFromEdge < fade ? std::sin(fullTurn / 4 * secondsFromEdge / fade) : 1;
 }
 
 void shape(Signal& signal, const Line& layer) {
@@ -67,7 +67,7 @@ Audio Studio::record(double factor) {
             endSoftly(channel, heading.number("longest", 2));
         }
     }
-    Level level = isMusic() ? kMusicLevel : kEffectLevel;
+    Level level = isMusic() ? musicLevel : effectLevel;
     level.loudness += heading.number("gain", 0);
     master(mix, level, factor);
     heading.rejectUnusedSettings();
@@ -75,13 +75,13 @@ Audio Studio::record(double factor) {
 }
 
 void Studio::addLayer(Audio& mix, const Line& layer) {
-    const double angle = (layer.number("pan", 0) + 1) * kTurn / 8;
+    const double angle = (layer.number("pan", 0) + 1) * fullTurn / 8;
     const double sides[] = {std::cos(angle), std::sin(angle)};
     for (const double start : layer.curve("at", 0).points) {
         Signal signal = play(layer);
         shape(signal, layer);
         // Layers are first made equally loud, so that a recipe's gains say how they compare to the ear.
-        const double loudness = loudnessOf({signal}, isMusic() ? 2 : kEffectLevel.window);
+        const double loudness = loudnessOf({signal}, isMusic() ? 2 : effectLevel.window);
         if (!std::isfinite(loudness)) throw std::runtime_error(layer.word() + " is silent");
         const double gain = fromDecibels(layer.number("gain", 0) - loudness);
         for (std::size_t side = 0; side < mix.size(); ++side) {

@@ -24,7 +24,7 @@ Signal bubble(double hz, double ringCycles, double rise) {
     Signal signal(toSamples(7 * life));
     for (std::size_t i = 0; i < signal.size(); ++i) {
         const double age = toSeconds(i) / life;
-        const double phase = kTurn * ringCycles * age * (1 + rise * age / 2);
+        const double phase = fullTurn * ringCycles * age * (1 + rise * age / 2);
         signal[i] = static_cast<float>(std::sin(phase) * std::exp(-age) * (1 - std::exp(-12 * age)));
     }
     return signal;
@@ -35,10 +35,10 @@ double throatGain(double hz, double open) {
     struct Formant {
         double closedHz, openHz, width;
     };
-    constexpr std::array<Formant, 5> kFormants{
+    constexpr std::array<Formant, 5> formantsTable{
         {{420, 920, 170}, {900, 1400, 190}, {2850, 3000, 260}, {4000, 4100, 340}, {4950, 5000, 450}}};
     double gain = 1;
-    for (const Formant& formant : kFormants) {
+    for (const Formant& formant : formantsTable) {
         const double centre = std::lerp(formant.closedHz, formant.openHz, open);
         gain *= centre * centre / std::hypot(centre * centre - hz * hz, formant.width * hz);
     }
@@ -64,7 +64,7 @@ Signal Synth::tone(const Line& layer) {
     const Curve partials = layer.curve("partials", 1);
     double phase = 0;
     return generate(layer, [&](double progress, double) {
-        phase += kTurn * hz(progress) / kRate;
+        phase += fullTurn * hz(progress) / sampleRate;
         double sum = 0;
         int harmonic = 0;
         for (const double level : partials.points) sum += level * std::sin(++harmonic * phase);
@@ -119,11 +119,11 @@ Signal Synth::voice(const Line& layer) {
     return generate(layer, [&](double progress, double seconds) {
         // A singer's vibrato comes in late, over a pitch that is never quite steady.
         const double vibrato =
-            0.022 * std::min(1.0, seconds * seconds / 0.3) * std::sin(kTurn * 5.7 * seconds);
+            0.022 * std::min(1.0, seconds * seconds / 0.3) * std::sin(fullTurn * 5.7 * seconds);
         const double wander = 0.35 * drift(chance()).low;
         const double rough = growl * rasp(chance()).low;
         const double pitch = hz(progress) * (1 + vibrato + wander + rough);
-        phase += kTurn * pitch / kRate;
+        phase += fullTurn * pitch / sampleRate;
         const double puff = chance() * (1 + 0.6 * std::sin(phase));
         const double air = lips(mouth(puff).band + 0.3 * teeth(puff).band).low;
         const double sung = vowel(phase, pitch, open(progress), size) * (1 + 6 * rough);
