@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace marivelle::artc {
 namespace {
@@ -36,7 +35,7 @@ Scales scalesOf(const Placement& child, const Zooms& zooms) {
 /// Keeps the largest of each cluster whose members lie within `ratio` of it.
 Scales merged(const Scales& scales, double ratio) {
     Scales kept;
-    for (const double scale : scales | std::views::reverse) {
+    for (const double scale : std::vector(scales.rbegin(), scales.rend())) {
         if (kept.empty() || scale * ratio < *kept.begin()) kept.insert(scale);
     }
     return kept;

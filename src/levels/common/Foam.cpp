@@ -27,7 +27,9 @@ void Foam::dropAll(int least, int most) {
 }
 
 void Foam::fall(Clip& puff, int distance, Ease ease) {
-    scope_.tween(puff, 1, {.y = puff.y + distance, .alpha = 0}, ease).then([&puff] { puff.remove(); });
+    scope_.tween(puff, fallSeconds_, {.y = puff.y + distance, .alpha = 0}, ease).then([&puff] {
+        puff.remove();
+    });
 }
 
 }  // namespace marivelle

@@ -12,7 +12,8 @@ namespace marivelle {
 class Foam final {
 public:
     /// Falls run in `scope`, the screen's own, so they may outlast this object. At most `cap` puffs stand.
-    Foam(Scope& scope, Random& random, std::size_t cap) : scope_(scope), random_(random), cap_(cap) {}
+    Foam(Scope& scope, Random& random, std::size_t cap, double fallSeconds = 1)
+        : scope_(scope), random_(random), cap_(cap), fallSeconds_(fallSeconds) {}
 
     /// Grows a puff in front of everything. Null at the cap, which limits only the picture and never the
     /// step.
@@ -29,6 +30,7 @@ private:
     Scope& scope_;
     Random& random_;
     std::size_t cap_;
+    double fallSeconds_;
     std::vector<ClipPtr> puffs_;
 };
 

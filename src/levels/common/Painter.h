@@ -18,8 +18,10 @@ public:
         for (const auto& layer : layers_) layer->clearMasks();
     }
 
-    void reveal(Node& layer) { mask(layer, StrokeMask::reveal); }
-    void erase(Node& layer) { mask(layer, StrokeMask::erase); }
+    void mask(Node& layer, StrokeMask effect) {
+        layer.setMask(stroke_, effect);
+        layers_.push_back(layer.shared_from_this());
+    }
 
     /// Draws on to `point`. The line's first piece starts at the finger.
     void paint(Point pointer, Point point) {
@@ -29,11 +31,6 @@ public:
     }
 
 private:
-    void mask(Node& layer, StrokeMask effect) {
-        layer.setMask(stroke_, effect);
-        layers_.push_back(layer.shared_from_this());
-    }
-
     Stroke stroke_;
     bool started_ = false;
     std::vector<std::shared_ptr<Node>> layers_;

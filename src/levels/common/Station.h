@@ -13,7 +13,7 @@ class Station {
 public:
     virtual ~Station() = default;
 
-    /// The item that pulses when the page is met going forward.
+    /// The item that pulses when the page comes.
     virtual std::string_view firstItem() const = 0;
     /// Its page stands still.
     virtual void arrive() {}

@@ -26,6 +26,7 @@ void Tray::turnTo(int number, Action arrived) {
     scope_.tween(leaving, motion_.leaveSeconds, away, Ease::cubicOut).then([&leaving] { leaving.remove(); });
 
     makePage(number);
+    if (!forward) page_->y = pages_[number - 1].yComingBack.value_or(page_->y);
     turn_ = scope_.tween(*page_, 0.5, {.x = page_->x, .scale = 1, .alpha = 1}, Ease::cubicOut)
                 .then(std::move(arrived));
     page_->x = forward ? motion_.nextFrom : motion_.prevFrom;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace marivelle {
 struct TrayPage {
     std::string_view symbol;
     Point place;
+    std::optional<double> yComingBack;  ///< Where it differs.
 };
 
 /// Where pages come from and go to when the tray turns.

@@ -70,7 +70,7 @@ void TrayScreen::turnTo(int page) {
     stopwatch.dismiss();
     tray.turnTo(page, [this, forward] {
         at("btnPrev").visible = tray.number() > 1;
-        if (forward) pulseTo(station_->firstItem());
+        pulsesOnArrival(forward) ? pulseTo(station_->firstItem()) : stopPulse();
         station_->arrive();
     });
     station_ = makeStation(page);

@@ -50,9 +50,7 @@ void CleanserStation::leave() {
 void CleanserStation::press(const PointerEvent& event) {
     if (event.name() == palm.item) jarFilled() ? takePalm() : openMiniGame();
     if (event.name() == cottonBall.item) takeCotton();
-    if (!hand.working()) return;
-    face.closeEyes();
-    zones_.arm(screen.clip(), numbered("hitF", 21));
+    if (hand.working()) face.closeEyes();
 }
 
 void CleanserStation::openMiniGame() {
@@ -66,32 +64,18 @@ void CleanserStation::takePalm() {
     if (covered_) return;
     cleanser_.gotoAndStop(look.facialCleanserColor);
     cleanser_.at("dirt").alpha = face.at("dirt").alpha;
-    cleanser_.visible = true;
-    painter_.emplace(100).reveal(cleanser_);
+    scratch_.emplace(screen, cleanser_, StrokeMask::reveal, 100);
 }
 
 void CleanserStation::takeCotton() {
     screen.take(cottonBall, covered_);
-    if (covered_) painter_.emplace(65).erase(cleanser_);
+    if (covered_) scratch_.emplace(screen, cleanser_, StrokeMask::erase, 65);
 }
 
 void CleanserStation::move(const PointerEvent& event) {
     if (event.name() != palm.item) hold_.cancel();
-    if (!painter_ || !onFace(event.position)) return;
+    if (!scratch_ || !onFace(event.position)) return;
     hand.holds(palm) ? spread(event.position) : wipe(event.position);
-}
-
-bool CleanserStation::sweep(Point pointer) {
-    screen.rubSound.play();
-    painter_->paint(pointer, pointer);
-    hand.sticky = true;
-    zones_.consume(hand.clip());
-    if (!zones_.done()) return false;
-    covered_ = hand.holds(palm);
-    screen.hints.learn(*hand.tool());
-    screen.fx.celebrateBriefly();
-    screen.sendHome();
-    return true;
 }
 
 void CleanserStation::spread(Point pointer) {
@@ -99,7 +83,9 @@ void CleanserStation::spread(Point pointer) {
         Clip& pimple = face.pimple(i);
         if (pimple.frame() == Face::washed && pimple.holds(pointer)) pimple.gotoAndStop(Face::cleansed);
     }
-    sweep(pointer);
+    if (!scratch_->rub(pointer)) return;
+    covered_ = true;
+    screen.sendHome();
 }
 
 void CleanserStation::wipe(Point pointer) {
@@ -107,7 +93,9 @@ void CleanserStation::wipe(Point pointer) {
         cleanser_.at("dirt").alpha -= 0.09;
         face.at("dirt").alpha -= 0.09;
     }
-    if (!sweep(pointer)) return;
+    if (!scratch_->rub(pointer)) return;
+    covered_ = false;
+    screen.sendHome();
     look.cottonBallActivityCompleted = true;
     look.dirtAlpha = 0;
     screen.fx.playRandomExp();
@@ -115,7 +103,7 @@ void CleanserStation::wipe(Point pointer) {
 
 void CleanserStation::putBack(const Tool& /*tool*/) {
     hold_.cancel();
-    painter_.reset();
+    scratch_.reset();
     cleanser_.visible = covered_;
     face.openEyes();
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "levels/common/ZoneSweep.h"
+#include "levels/common/FaceScratch.h"
 #include "levels/level1/Level1_A.h"
 
 namespace marivelle::level1 {
@@ -28,15 +28,12 @@ private:
     void takeCotton();
     void spread(Point pointer);
     void wipe(Point pointer);
-    /// One move of either tool. True if it finishes the face.
-    bool sweep(Point pointer);
 
     Scope scope_;
     Clip& cleanser_;
-    bool covered_ = false;            ///< The cleanser lies on the whole face.
-    std::optional<Painter> painter_;  ///< While the tool in the hand has something to do.
-    ZoneSweep zones_;
-    Task hold_;  ///< The finger rests on the filled jar.
+    bool covered_ = false;                ///< The cleanser lies on the whole face.
+    std::optional<FaceScratch> scratch_;  ///< While the tool in the hand has something to do.
+    Task hold_;                           ///< The finger rests on the filled jar.
     ClipPtr prompt_;
 };
 

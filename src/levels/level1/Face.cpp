@@ -85,8 +85,8 @@ void Face::dressPlace(Makeup kind, const Clip& place) {
     next.visible = painting_ && painting_->kind == kind;
     if (!next.visible) return;
     next.gotoAndStop(painting_->key);
-    painting_->painter.erase(worn);
-    painting_->painter.reveal(next);
+    painting_->painter.mask(worn, StrokeMask::erase);
+    painting_->painter.mask(next, StrokeMask::reveal);
 }
 
 void Face::washPimples() {
