@@ -3,6 +3,7 @@
 #include "front/Selection.h"
 #include "front/Welcome.h"
 #include "levels/level1/Level1.h"
+#include "levels/level2/Level2.h"
 
 namespace marivelle {
 namespace {
@@ -19,6 +20,7 @@ SceneRegistry allScenes() {
     scenes[SceneKey::Welcome] = make<front::Welcome>;
     scenes[SceneKey::LevelSelection] = make<front::Selection>;
     scenes[SceneKey::Level1] = make<level1::Level1>;
+    scenes[SceneKey::Level2] = make<level2::Level2>;
     return scenes;
 }
 

@@ -14,6 +14,11 @@ void Tray::makePage(int number) {
     number_ = number;
     page_ = scope_.clip().add(page.symbol, page.place).share();
     page_->name = "group" + std::to_string(number);
+    raise();
+}
+
+void Tray::raise() const {
+    page_->raise();
     for (const char* name : {"btnNext", "btnPrev"}) {
         if (Clip* button = scope_.clip().find(name)) button->raise();
     }

@@ -36,6 +36,8 @@ public:
     bool onLastPage() const { return number_ == static_cast<int>(pages_.size()); }
     bool turning() const { return turn_.running(); }
 
+    /// Puts the page, and then the two buttons, in front of all else on the screen.
+    void raise() const;
     void turnTo(int number, Action arrived);
 
 private:

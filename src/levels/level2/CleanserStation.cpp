@@ -1,0 +1,64 @@
+#include "levels/level2/CleanserStation.h"
+
+namespace marivelle::level2 {
+namespace {
+
+constexpr Tool palm{.item = "facialCleanser",
+                    .symbol = "Dpalm_Level2",
+                    .home = {114.25, 658.05},
+                    .away = Away::unchanged,
+                    .shrinks = true,
+                    .hint = Hint::facialCleanserHint_Level2,
+                    .hintPictures = faceHint};
+constexpr Tool wetTissue{.item = "wetTissue",
+                         .symbol = "DwetTissue_Level2",
+                         .home = {348.9, 694.85},
+                         .shrinks = true,
+                         .hint = Hint::wetTissueHint_Level2,
+                         .hintPictures = faceHint};
+
+}  // namespace
+
+void CleanserStation::press(const PointerEvent& event) {
+    if (event.name() == palm.item) {
+        screen.take(palm);
+        if (!covered_) scratch_.emplace(screen, cleanser_, StrokeMask::reveal, 65);
+    } else if (event.name() == wetTissue.item) {
+        screen.take(wetTissue, covered_);
+        if (covered_) scratch_.emplace(screen, cleanser_, StrokeMask::erase, 50);
+    }
+    if (hand.working()) head.closeEyes();
+}
+
+void CleanserStation::move(const PointerEvent& event) {
+    if (!scratch_ || !faceHit().holds(event.position)) return;
+    hand.holds(palm) ? spread(event.position) : wipe(event.position);
+}
+
+void CleanserStation::spread(Point pointer) {
+    head.removeDrops();
+    if (!scratch_->rub(pointer)) return;
+    covered_ = true;
+    screen.pulseTo(wetTissue.item);
+    screen.sendHome();
+}
+
+void CleanserStation::wipe(Point pointer) {
+    if (screen.moveCntr.every(4) && look.dirtAlpha > 0.25) head.fadeInk(0.05);
+    if (!scratch_->rub(pointer)) return;
+    covered_ = false;
+    screen.sendHome();
+    screen.fx.playRandomExp();
+}
+
+void CleanserStation::putBack(const Tool& tool) {
+    scratch_.reset();
+    cleanser_.visible = covered_;
+    SpaStation::putBack(tool);
+}
+
+void CleanserStation::landed(const Tool& /*tool*/) {
+    screen.pulseTo(covered_ ? wetTissue.item : palm.item);
+}
+
+}  // namespace marivelle::level2

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "levels/common/FaceScratch.h"
+#include "levels/level2/Level2_A.h"
+
+namespace marivelle::level2 {
+
+/// Cleanser, spread with the palm and wiped off with a wet tissue.
+class CleanserStation final : public SpaStation {
+public:
+    explicit CleanserStation(Level2_A& owner) : SpaStation(owner), cleanser_(head.at("cleanser")) {}
+
+    std::string_view firstItem() const override { return "facialCleanser"; }
+    void press(const PointerEvent& event) override;
+    void move(const PointerEvent& event) override;
+    void putBack(const Tool& tool) override;
+    void landed(const Tool& tool) override;
+    void leave() override { cleanser_.visible = false; }
+
+private:
+    void spread(Point pointer);
+    void wipe(Point pointer);
+
+    Clip& cleanser_;
+    bool covered_ = false;
+    std::optional<FaceScratch> scratch_;  ///< While the tool in the hand has something to do.
+};
+
+}  // namespace marivelle::level2

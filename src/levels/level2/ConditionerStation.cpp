@@ -1,0 +1,92 @@
+#include "levels/level2/ConditionerStation.h"
+
+namespace marivelle::level2 {
+namespace {
+
+constexpr std::array towelHint{HintPicture{"Arrow_Level2", {98.8, 173.85}, -131.7567}};
+
+constexpr Tool palm{.item = "conditioner",
+                    .symbol = "Dpalm_Level2",
+                    .home = {107.75, 692},
+                    .away = Away::unchanged,
+                    .shrinks = true,
+                    .hint = Hint::applyConditionerHint_Level2,
+                    .hintPictures = hairHint};
+constexpr Tool shower{.item = "handShower2",
+                      .symbol = "DhandShower_Level2",
+                      .home = {177.6, 735.4},
+                      .runs = true,
+                      .hint = Hint::washConditionerHint_Level2,
+                      .hintPictures = hairHint};
+constexpr Tool towel{.item = "towel",
+                     .symbol = "Dtowel2_Level2",
+                     .home = {370.8, 659.6},
+                     .runs = true,
+                     .hint = Hint::towelHint_Level2,
+                     .hintPictures = towelHint};
+
+std::vector<std::string> blobs() {
+    return numbered("conditioner", 12);
+}
+
+}  // namespace
+
+ConditionerStation::ConditionerStation(Level2_A& owner) : SpaStation(owner), scope_(owner.clip()) {
+    unrinsed_.arm(screen.at("char"), blobs());
+}
+
+void ConditionerStation::press(const PointerEvent& event) {
+    if (event.name() == palm.item) {
+        screen.take(palm, !look.towelOnHead);
+        unrinsed_.arm(screen.at("char"), blobs());
+    }
+    if (event.name() == shower.item) screen.takeShower(shower, !look.towelOnHead);
+    if (event.name() == towel.item && !look.towelOnHead) screen.take(towel);
+}
+
+void ConditionerStation::move(const PointerEvent& event) {
+    if (look.towelOnHead) return;
+    if (hand.holds(palm)) condition(event.position);
+    if (hand.holds(shower)) rinse(event.position);
+    if (hand.holds(towel) && screen.at("hitHead").holds(event.position)) wrap();
+}
+
+void ConditionerStation::condition(Point pointer) {
+    for (const std::string& name : blobs()) {
+        Clip& blob = head.at(name);
+        if (blob.alpha != 0 || !blob.holds(pointer)) continue;
+        screen.rubSound.play();
+        blob.alpha = 1;
+        screen.hints.learn(palm);
+    }
+}
+
+void ConditionerStation::rinse(Point pointer) {
+    for (const ClipPtr& blob : unrinsed_.consume(pointer)) scope_.tween(*blob, 1, {.alpha = 0}, Ease::circIn);
+    screen.drench();
+    if (!unrinsed_.done() || screen.conditionerWashed) return;
+    screen.conditionerWashed = true;
+    screen.hints.learn(shower);
+    screen.fx.playRandomExp();
+}
+
+void ConditionerStation::wrap() {
+    clearBlobs();
+    screen.fx.playRandomExp();
+    look.towelOnHead = true;
+    hand.drop();
+    screen.hints.learn(towel);
+    head.showHair(Head::Hair::towel);
+}
+
+void ConditionerStation::clearBlobs() {
+    scope_.cancelAll();
+    for (const std::string& name : blobs()) head.at(name).alpha = 0;
+}
+
+void ConditionerStation::putBack(const Tool& tool) {
+    if (&tool == &shower) head.removeDrops();
+    SpaStation::putBack(tool);
+}
+
+}  // namespace marivelle::level2

@@ -1,0 +1,115 @@
+#include "levels/level2/Head.h"
+
+#include <span>
+
+#include "stage/Stage.h"
+
+namespace marivelle::level2 {
+namespace {
+
+// In the head's coordinates.
+constexpr auto faceDrops = std::to_array<Point>(
+    {{-34.85, -208.95}, {62.9, -194.7}, {5.9, -178.7}, {-26.4, -41.05}, {62.9, -54.65}, {-62.75, -77.05}});
+constexpr auto hairDrops = std::to_array<Point>({{73, -229.8},
+                                                 {123.4, -204.55},
+                                                 {16.9, -314.1},
+                                                 {-69.2, -280.4},
+                                                 {-28.5, -248.4},
+                                                 {-111, -133.6},
+                                                 {-111, -46.1},
+                                                 {73, -14.4},
+                                                 {123.4, -47.55}});
+constexpr auto slicePlaces = std::to_array<Point>({{-48.35, -125.05}, {61, -125.05}});
+
+constexpr std::array hairLayers{"hairMC", "hairMC2"};
+constexpr std::array hairLabels{"close", "open", "towel"};  // In the order of Hair.
+
+}  // namespace
+
+Head::Head(Clip& head, Look& look, Random& random) : scope_(head), look_(look), random_(random) {
+    at("dirt").alpha = look.dirtAlpha;
+    at("facetan").visible = !look.tanerRemoved;
+    at("hairInk").visible = !look.hairInkGone;
+    showHair(look.towelOnHead ? Hair::towel : Hair::tied);
+}
+
+void Head::openEyes() {
+    if (at("eyes").label() == "close") at("eyes").gotoAndPlay("open");
+}
+
+void Head::closeEyes() {
+    if (at("eyes").label() != "close") at("eyes").gotoAndPlay("close");
+}
+
+void Head::fadeInk(double amount) {
+    look_.dirtAlpha = at("dirt").alpha -= amount;
+}
+
+void Head::showHair(Hair hair) {
+    const char* label = hairLabels.at(static_cast<std::size_t>(hair));
+    for (const char* layer : hairLayers) at(layer).gotoAndStop(label);
+    at("hairInk").gotoAndStop(label);
+}
+
+void Head::washHair() {
+    for (const char* layer : hairLayers) {
+        scope_.tween(at(layer).at("hair.hair2"), 1.5, {.alpha = 1}, Ease::cubicOut);
+        scope_.tween(at(layer).at("hair.hair1"), 1.5, {.alpha = 0}, Ease::cubicOut);
+    }
+}
+
+void Head::unwashHair() {
+    for (const char* layer : hairLayers) {
+        for (const auto& [path, alpha] : {std::pair{"hair.hair1", 1}, {"hair.hair2", 0}}) {
+            Clip& hair = at(layer).at(path);
+            scope_.stage().stopTweens(hair);
+            hair.alpha = alpha;
+        }
+    }
+}
+
+void Head::addDrop(Drops set) {
+    const std::span<const Point> places = set == Drops::face ? std::span<const Point>(faceDrops) : hairDrops;
+    if (++dropCount_ > std::ssize(places)) return;
+    Clip& drop = scope_.clip().add("WaterDrop_Level2", places[dropCount_ - 1]);
+    drop.input = Input::off;
+    drop.setScale(random_.real(0.5, 1));
+    drop.gotoAndPlay(2);
+    drops_.push_back(drop.share());
+}
+
+void Head::removeDrops() {
+    for (const ClipPtr& drop : drops_) drop->remove();
+    drops_.clear();
+    dropCount_ = 0;
+}
+
+void Head::placeSlice(int eye) {
+    Clip& slice = scope_.clip().add("FruitOnEye_Level2", slicePlaces.at(eye));
+    slice.name = "fruitOnEye" + std::to_string(eye + 1);
+    slice.input = Input::self;
+    slice.gotoAndStop(look_.currentEyeFruit);
+    slices_.at(eye) = slice.share();
+}
+
+void Head::dropSlice(int eye) {
+    if (!hasSlice(eye)) return;
+    Clip& slice = *slices_.at(eye);
+    slice.input = Input::off;
+    scope_.tween(slice, 0.3, {.y = slice.y + 50, .alpha = 0}, Ease::cubicOut).then([&slice] {
+        slice.remove();
+    });
+    slices_.at(eye).reset();
+}
+
+void Head::dropSlices() {
+    for (const int eye : {0, 1}) dropSlice(eye);
+}
+
+void Head::touch(const Clip& pressed) {
+    for (const int eye : {0, 1}) {
+        if (slices_.at(eye).get() == &pressed) dropSlice(eye);
+    }
+}
+
+}  // namespace marivelle::level2

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "base/Random.h"
+#include "levels/level2/Look.h"
+#include "stage/Scope.h"
+
+namespace marivelle::level2 {
+
+/// The heroine's inky head, on the step screen and the end screen, with all that is laid on it.
+class Head final {
+public:
+    enum class Hair { tied, loose, towel };
+    enum class Drops { face, hair };
+
+    /// Shows the look state.
+    Head(Clip& head, Look& look, Random& random);
+
+    Clip& at(std::string_view path) const { return scope_.clip().at(path); }
+
+    void openEyes();
+    void closeEyes();
+    /// Takes that much ink off her face, and notes in the look state what is left.
+    void fadeInk(double amount);
+
+    void showHair(Hair hair);
+    /// Loose hair changes from unwashed to washed over a moment, or back at once.
+    void washHair();
+    void unwashHair();
+
+    /// Adds the next water drop of that set, if it has one left.
+    void addDrop(Drops set);
+    int dropCount() const { return dropCount_; }
+    void removeDrops();
+
+    // Eyes count from 0, the left one first.
+    bool hasSlice(int eye) const { return slices_.at(eye) != nullptr; }
+    void placeSlice(int eye);
+    /// The slice falls off, if there is one.
+    void dropSlice(int eye);
+    void dropSlices();
+    /// Lets the pressed clip fall off if it is a slice.
+    void touch(const Clip& pressed);
+
+private:
+    Scope scope_;
+    Look& look_;
+    Random& random_;
+    std::vector<ClipPtr> drops_;
+    int dropCount_ = 0;
+    std::array<ClipPtr, 2> slices_;
+};
+
+}  // namespace marivelle::level2

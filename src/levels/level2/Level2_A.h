@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+
+#include "levels/common/TrayScreen.h"
+#include "levels/level2/Head.h"
+
+namespace marivelle::level2 {
+
+/// Level 2's step screen: seven pages of tools that get the ink off her face and out of her hair.
+class Level2_A final : public TrayScreen {
+public:
+    Level2_A(LevelScene& level, Look& look);
+
+    Look& look;
+    Head head;
+    bool facepackDone = false;  ///< The pack lies on the whole face.
+    // Each of these is celebrated once on a screen.
+    bool facepackCleaningDone = false;
+    bool dryWipeDone = false;
+    bool conditionerWashed = false;
+
+    /// Picks up one of the three showers, running.
+    void takeShower(const Tool& shower, bool withHint);
+    /// One move of a shower over her hair. True on those that leave a drop there.
+    bool drench();
+
+private:
+    std::unique_ptr<Station> makeStation(int page) override;
+    void next() override;
+    void prev() override;
+    bool pulsesOnArrival(bool forward) const override;
+    void prepareFor(int page);
+
+    MoveCounter showerMoves_;
+};
+
+inline constexpr std::array faceHint{HintPicture{"FaceHint_Level2", {235, 445}}};
+inline constexpr std::array hairHint{HintPicture{"HairHint_Level2", {239.85, 390.8}}};
+
+/// A page of level 2's tray.
+class SpaStation : public Station {
+public:
+    void putBack(const Tool& tool) override;
+
+protected:
+    explicit SpaStation(Level2_A& owner)
+        : screen(owner), look(owner.look), head(owner.head), hand(owner.hand) {}
+
+    Clip& faceHit() const { return screen.at("faceHit"); }
+
+    Level2_A& screen;
+    Look& look;
+    Head& head;
+    Hand& hand;
+};
+
+}  // namespace marivelle::level2

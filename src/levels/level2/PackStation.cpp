@@ -1,0 +1,97 @@
+#include "levels/level2/PackStation.h"
+
+namespace marivelle::level2 {
+namespace {
+
+constexpr std::array eyesHint{HintPicture{"Arrow_Level2", {144.6, 483.8}, 123.978},
+                              HintPicture{"Arrow_Level2", {320.95, 483.7}, 56.7398}};
+
+constexpr Tool packBrush{.item = "facepack.facepackBrush",
+                         .symbol = "Dfacial_Level2",
+                         .home = {147.5, 764.1},
+                         .away = Away::hidden,
+                         .turn = -50,
+                         .hint = Hint::facepackHint_Level2,
+                         .hintPictures = faceHint};
+constexpr Tool eyeFruit{.item = "eyeFruit",
+                        .symbol = "DeyeFruit_Level2",
+                        .home = {336.9, 678.1},
+                        .away = Away::unchanged,
+                        .shrinks = true,
+                        .hint = Hint::fruitOnEyeHint_Level2,
+                        .hintPictures = eyesHint};
+
+constexpr std::string_view bowlItem = "facepack";
+
+}  // namespace
+
+PackStation::PackStation(Level2_A& owner) : SpaStation(owner) {
+    Clip& bowl = screen.item(bowlItem);
+    bowl.gotoAndStop(look.currentFacial);
+    bowl.input = look.packMixed() ? Input::on : Input::self;
+    if (look.packMixed()) screen.item(packBrush.item).gotoAndStop(look.currentFacial);
+}
+
+void PackStation::press(const PointerEvent& event) {
+    if (event.name() == bowlItem && !look.packMixed()) return screen.level.createMiniGame();
+    if (event.name() == "facepackBrush") return takeBrush();
+    if (event.name() == eyeFruit.item) return pressFruit();
+    if (panel_ && panel_->offers(event.target)) return chooseFruit(event.name());
+    head.touch(event.target);
+}
+
+void PackStation::takeBrush() {
+    screen.take(packBrush).gotoAndStop(look.currentFacial);
+    if (screen.facepackDone) return;
+    head.at("facepack").gotoAndStop(look.currentFacial);
+    scratch_.emplace(screen, head.at("facepack"), StrokeMask::reveal, 60);
+}
+
+void PackStation::pressFruit() {
+    if (!panel_) {
+        panel_ = makeView<SidePanel>(screen, "EyeFruitPannel_Level2");
+    } else if (screen.item(eyeFruit.item).label() != "default") {
+        screen.take(eyeFruit).gotoAndStop(look.currentEyeFruit);
+    }
+}
+
+void PackStation::chooseFruit(const std::string& key) {
+    screen.playEffects("object_selected");
+    screen.item(eyeFruit.item).gotoAndStop(key);
+    look.currentEyeFruit = key;
+    screen.fx.showSparkle({324.4, 650});
+    head.dropSlices();
+}
+
+void PackStation::move(const PointerEvent& event) {
+    hand.holds(packBrush) ? brush(event.position) : offerSlice(event.position);
+}
+
+void PackStation::brush(Point pointer) {
+    if (!scratch_ || !hand.tip().touches(faceHit()) || !scratch_->brush(pointer)) return;
+    screen.facepackDone = true;
+    screen.pulseTo(eyeFruit.item);
+    screen.sendHome();
+    screen.fx.playRandomExp();
+}
+
+void PackStation::offerSlice(Point pointer) {
+    const int eye = screen.at("hitEye1").holds(pointer) ? 0 : 1;
+    if ((eye == 1 && !screen.at("hitEye2").holds(pointer)) || head.hasSlice(eye)) return;
+    hand.drop();
+    head.placeSlice(eye);
+    screen.playEffects("placed");
+    screen.hints.learn(eyeFruit);
+    if (!screen.facepackDone) screen.pulseTo(bowlItem);
+}
+
+void PackStation::putBack(const Tool& /*tool*/) {
+    scratch_.reset();
+    head.at("facepack").visible = screen.facepackDone;
+}
+
+void PackStation::landed(const Tool& /*tool*/) {
+    screen.pulseTo(screen.facepackDone ? eyeFruit.item : bowlItem);
+}
+
+}  // namespace marivelle::level2

@@ -1,0 +1,93 @@
+#include "levels/level2/RinseStation.h"
+
+namespace marivelle::level2 {
+namespace {
+
+constexpr Tool shower{.item = "handShower",
+                      .symbol = "DhandShower_Level2",
+                      .home = {60.3, 746.15},
+                      .runs = true,
+                      .hint = Hint::handShowerHint_Level2,
+                      .hintPictures = faceHint};
+constexpr Tool dryTissue{.item = "dryTissue",
+                         .symbol = "DdryTissue_Level2",
+                         .home = {253.5, 695.15},
+                         .shrinks = true,
+                         .hint = Hint::dryTissueHint_Level2,
+                         .hintPictures = faceHint};
+constexpr Tool steamer{.item = "steamer",
+                       .symbol = "Dsteamer_Level2",
+                       .home = {390.3, 678.6},
+                       .runs = true,
+                       .hint = Hint::steamerHint_Level2,
+                       .hintPictures = faceHint};
+
+constexpr double splash = 0.05;
+
+}  // namespace
+
+void RinseStation::press(const PointerEvent& event) {
+    if (event.name() == shower.item) return screen.takeShower(shower, true);
+    if (event.name() == dryTissue.item) screen.take(dryTissue, water_.alpha > 0);
+    if (event.name() == steamer.item) {
+        screen.take(steamer);
+        screen.playEffects("steam_low");
+    }
+    if (!hand.working()) return;
+    screen.moveCntr.reset();
+    head.closeEyes();
+}
+
+void RinseStation::move(const PointerEvent& event) {
+    if (!faceHit().holds(hand.holds(steamer) ? hand.tipPoint() : event.position)) return;
+    if (hand.holds(shower)) wet();
+    if (hand.holds(dryTissue)) dry();
+    if (hand.holds(steamer)) steam();
+}
+
+void RinseStation::wet() {
+    if (screen.moveCntr.every(4) && water_.alpha <= 1) water_.alpha += splash;
+    if (water_.alpha < 1 || look.handShowerActivityCompleted) return;
+    screen.pulseTo(dryTissue.item);
+    look.handShowerActivityCompleted = true;
+    screen.fx.celebrate();
+    screen.hints.learn(shower);
+}
+
+void RinseStation::dry() {
+    screen.rubSound.play();
+    if (screen.moveCntr.every(4)) {
+        if (water_.alpha > 0) water_.alpha -= splash;
+        if (look.dirtAlpha > 0.75) head.fadeInk(splash);
+        head.removeDrops();
+    }
+    if (water_.alpha > 0 || look.dryTissueActivityCompleted) return;
+    head.removeDrops();
+    screen.pulseTo(steamer.item);
+    look.dryTissueActivityCompleted = true;
+    screen.hints.learn(dryTissue);
+    screen.fx.celebrate();
+    screen.fx.playRandomExp();
+}
+
+void RinseStation::steam() {
+    if (screen.moveCntr.every(25)) head.addDrop(Head::Drops::face);
+    if (head.dropCount() < 6 || look.steamerActivityCompleted) return;
+    look.steamerActivityCompleted = true;
+    screen.fx.celebrate();
+    screen.hints.learn(steamer);
+    screen.fx.playRandomExp();
+}
+
+void RinseStation::putBack(const Tool& tool) {
+    if (&tool == &steamer) screen.playEffects("stop_steam_low");
+    SpaStation::putBack(tool);
+}
+
+void RinseStation::landed(const Tool& /*tool*/) {
+    if (!look.handShowerActivityCompleted) return screen.pulseTo(shower.item);
+    if (!look.dryTissueActivityCompleted) return screen.pulseTo(dryTissue.item);
+    if (!look.steamerActivityCompleted) screen.pulseTo(steamer.item);
+}
+
+}  // namespace marivelle::level2

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "levels/level2/Level2_A.h"
+
+namespace marivelle::level2 {
+
+/// Shower, dry tissue and steamer. Each stays in the hand when its work is done.
+class RinseStation final : public SpaStation {
+public:
+    explicit RinseStation(Level2_A& owner) : SpaStation(owner), water_(head.at("waterDrops")) {}
+
+    std::string_view firstItem() const override { return "handShower"; }
+    void press(const PointerEvent& event) override;
+    void move(const PointerEvent& event) override;
+    void putBack(const Tool& tool) override;
+    void landed(const Tool& tool) override;
+    void leave() override { water_.alpha = 0; }
+
+private:
+    void wet();
+    void dry();
+    void steam();
+
+    Clip& water_;
+};
+
+}  // namespace marivelle::level2

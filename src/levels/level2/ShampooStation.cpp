@@ -1,0 +1,85 @@
+#include "levels/level2/ShampooStation.h"
+
+namespace marivelle::level2 {
+namespace {
+
+constexpr Tool palm{.item = "shampoo",
+                    .symbol = "Dpalm_Level2",
+                    .home = {124.2, 690.95},
+                    .away = Away::unchanged,
+                    .shrinks = true,
+                    .hint = Hint::applyShampooHint_Level2,
+                    .hintPictures = hairHint};
+constexpr Tool shower{.item = "handShower1",
+                      .symbol = "DhandShower_Level2",
+                      .home = {309.05, 729.35},
+                      .runs = true,
+                      .hint = Hint::washShampooHint_Level2,
+                      .hintPictures = hairHint};
+
+}  // namespace
+
+ShampooStation::ShampooStation(Level2_A& owner)
+    : SpaStation(owner), foam_(owner.scope, owner.random(), 19, 2) {}
+
+void ShampooStation::press(const PointerEvent& event) {
+    if (event.name() == palm.item) return pressBottle();
+    if (event.name() == shower.item) return screen.takeShower(shower, look.shampooActivityCompleted);
+    if (panel_ && panel_->offers(event.target)) choose(event.name());
+}
+
+void ShampooStation::pressBottle() {
+    if (!panel_) {
+        panel_ = makeView<SidePanel>(screen, "ShampooPannel_Level2");
+    } else if (screen.item(palm.item).label() != "shampoo1") {
+        panel_.reset();
+        zones_.arm(screen.clip(), numbered("hitShampoo", 18));
+        screen.take(palm);
+    }
+}
+
+void ShampooStation::choose(const std::string& key) {
+    screen.playEffects("object_selected");
+    look.currentShampoo = key;
+    screen.item(palm.item).gotoAndStop(key);
+    screen.fx.showSparkle({125.85, 668.6});
+}
+
+void ShampooStation::move(const PointerEvent& event) {
+    hand.holds(palm) ? lather(event.position) : rinse(event.position);
+}
+
+void ShampooStation::lather(Point pointer) {
+    const std::size_t spots = zones_.consume(pointer).size();
+    if (spots == 0) return;
+    const std::string symbol = std::string("ShampooFoam") + look.currentShampoo.back() + "_Level2";
+    for (std::size_t i = 0; i < spots; ++i) foam_.add(symbol, pointer, 1);
+    screen.tray.raise();
+    hand.clip().raise();
+    screen.rubSound.play("bubble_sound");
+    screen.hints.learn(palm);
+    if (!zones_.done()) return;
+    look.shampooActivityCompleted = true;
+    screen.fx.celebrate();
+}
+
+// The ink comes out only of hair that has been lathered all over.
+void ShampooStation::rinse(Point pointer) {
+    foam_.rinseAt(pointer);
+    if (screen.drench()) screen.hints.learn(shower);
+    if (!look.shampooActivityCompleted || !screen.moveCntr.every(4)) return;
+    head.washHair();
+    Clip& ink = head.at("hairInk");
+    ink.alpha -= 0.05;
+    if (ink.alpha > 0 || look.hairInkGone) return;
+    look.hairInkGone = true;
+    screen.hints.learn(shower);
+    screen.fx.playRandomExp();
+}
+
+void ShampooStation::putBack(const Tool& tool) {
+    if (&tool == &shower) head.removeDrops();
+    SpaStation::putBack(tool);
+}
+
+}  // namespace marivelle::level2

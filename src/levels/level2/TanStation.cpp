@@ -1,0 +1,55 @@
+#include "levels/level2/TanStation.h"
+
+namespace marivelle::level2 {
+namespace {
+
+constexpr Tool cottonBall{.item = "cottonBall",
+                          .symbol = "DcottonBall_Level2",
+                          .home = {257.35, 734.1},
+                          .away = Away::hidden,
+                          .hint = Hint::cottonBallHint_Level2,
+                          .hintPictures = faceHint};
+
+}  // namespace
+
+TanStation::TanStation(Level2_A& owner) : SpaStation(owner), scope_(owner.clip()) {
+    screen.item(cottonBall.item).input = Input::off;
+    scope_.onCue(screen.tray.page(), "tanerDroppingDone", [this](Clip&) { soakCotton(); });
+}
+
+void TanStation::press(const PointerEvent& event) {
+    if (event.name() == firstItem()) {
+        screen.stopPulse();
+        event.target.input = Input::off;
+        event.target.gotoAndPlay(2);
+        screen.playEffects("oil_drop");
+    } else if (event.name() == cottonBall.item) {
+        screen.take(cottonBall);
+        if (!look.tanerRemoved) scratch_.emplace(screen, head.at("facetan"), StrokeMask::erase, 65);
+    }
+}
+
+void TanStation::soakCotton() {
+    Clip& cotton = screen.item(cottonBall.item);
+    cotton.input = Input::self;
+    cotton.nextFrame();
+    screen.pulse.start(cotton);
+}
+
+void TanStation::move(const PointerEvent& event) {
+    if (!scratch_ || !faceHit().holds(event.position) || !scratch_->rub(event.position)) return;
+    look.tanerRemoved = true;
+    screen.sendHome();
+    screen.fx.playRandomExp();
+}
+
+void TanStation::putBack(const Tool& /*tool*/) {
+    scratch_.reset();
+    head.at("facetan").visible = !look.tanerRemoved;
+}
+
+void TanStation::landed(const Tool& /*tool*/) {
+    if (!look.tanerRemoved) screen.pulseTo(cottonBall.item);
+}
+
+}  // namespace marivelle::level2

@@ -1,0 +1,69 @@
+#include "levels/level2/WipeStation.h"
+
+namespace marivelle::level2 {
+namespace {
+
+constexpr Tool wetWipe{.item = "wetWipe",
+                       .symbol = "DwetTissue_Level2",
+                       .home = {114.1, 703.95},
+                       .away = Away::unchanged,
+                       .shrinks = true,
+                       .hint = Hint::wetWipeHint_Level2,
+                       .hintPictures = faceHint};
+constexpr Tool dryWipe{.item = "dryWipe",
+                       .symbol = "DdryTissue_Level2",
+                       .home = {334.4, 694.9},
+                       .away = Away::unchanged,
+                       .shrinks = true,
+                       .hint = Hint::dryWipeHint_Level2,
+                       .hintPictures = faceHint};
+
+}  // namespace
+
+void WipeStation::press(const PointerEvent& event) {
+    if (event.name() == wetWipe.item) {
+        screen.take(wetWipe, screen.facepackDone);
+        if (screen.facepackDone) scratch_.emplace(screen, head.at("facepack"), StrokeMask::erase, 65);
+    }
+    if (event.name() == dryWipe.item) screen.take(dryWipe);
+    head.touch(event.target);
+}
+
+void WipeStation::move(const PointerEvent& event) {
+    hand.holds(wetWipe) ? wipe(event.position) : dry(event.position);
+}
+
+void WipeStation::wipe(Point pointer) {
+    if (!scratch_ || !hand.clip().touches(faceHit())) return;
+    if (screen.moveCntr.every(4)) {
+        if (water_.alpha < 1) water_.alpha += 0.09;
+        head.fadeInk(0.09);
+    }
+    if (!scratch_->rub(pointer)) return;
+    screen.facepackDone = false;
+    screen.facepackCleaningDone = look.cleanFacepack = true;
+    screen.sendHome();
+    screen.fx.playRandomExp();
+}
+
+void WipeStation::dry(Point pointer) {
+    if (!faceHit().holds(pointer) || water_.alpha < 0) return;
+    if (screen.moveCntr.every(4)) water_.alpha -= 0.05;
+    screen.rubSound.play();
+    if (water_.alpha > 0 || screen.dryWipeDone) return;
+    screen.hints.learn(dryWipe);
+    screen.fx.celebrate();
+    screen.dryWipeDone = true;
+}
+
+void WipeStation::putBack(const Tool& /*tool*/) {
+    scratch_.reset();
+    head.at("facepack").visible = screen.facepackDone;
+}
+
+void WipeStation::landed(const Tool& /*tool*/) {
+    if (!screen.facepackCleaningDone) return screen.pulseTo(wetWipe.item);
+    if (!screen.dryWipeDone) screen.pulseTo(dryWipe.item);
+}
+
+}  // namespace marivelle::level2

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+
+#include "levels/common/FaceScratch.h"
+#include "levels/level2/Level2_A.h"
+
+namespace marivelle::level2 {
+
+/// A wet wipe takes the face pack off, and the last of the ink with it; a dry one follows.
+class WipeStation final : public SpaStation {
+public:
+    explicit WipeStation(Level2_A& owner) : SpaStation(owner), water_(head.at("waterDrops3")) {}
+
+    std::string_view firstItem() const override { return "wetWipe"; }
+    void press(const PointerEvent& event) override;
+    void move(const PointerEvent& event) override;
+    void putBack(const Tool& tool) override;
+    void landed(const Tool& tool) override;
+
+private:
+    void wipe(Point pointer);
+    void dry(Point pointer);
+
+    Clip& water_;
+    std::optional<FaceScratch> scratch_;  ///< While the wet wipe has something to do.
+};
+
+}  // namespace marivelle::level2
