@@ -29,7 +29,6 @@ PackStation::PackStation(Level2_A& owner) : SpaStation(owner) {
     Clip& bowl = screen.item(bowlItem);
     bowl.gotoAndStop(look.currentFacial);
     bowl.input = look.packMixed() ? Input::on : Input::self;
-    if (look.packMixed()) screen.item(packBrush.item).gotoAndStop(look.currentFacial);
 }
 
 void PackStation::press(const PointerEvent& event) {
