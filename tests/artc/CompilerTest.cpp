@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <unistd.h>
+#include <webp/decode.h>
 
 #include "artc/Files.h"
 #include "artc/Pack.h"
+#include "artc/Shades.h"
 #include "stage/Stage.h"
 
 namespace marivelle {
@@ -41,7 +43,31 @@ struct Artc : testing::Test {
         stage.library().add("test", package);
         return stage.root().add("T");
     }
+
+    // The stored colour in the middle of the one picture that a clip shows.
+    static Colour colourOf(const Clip& clip) {
+        DrawList list;
+        clip.draw(list, {}, {});
+        const Image& image = *std::get<DrawImage>(list.commands.at(0)).image;
+        return pixelsOf(image).at(image.height / 2 * image.width + image.width / 2) & 0xFFFFFF;
+    }
+
+    // ARGB, not premultiplied.
+    static std::vector<std::uint32_t> pixelsOf(const Image& image) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(image.width) * image.height);
+        const auto file = image.read();
+        WebPDecodeBGRAInto(file.data(), file.size(), reinterpret_cast<std::uint8_t*>(pixels.data()),
+                           pixels.size() * 4, image.width * 4);
+        return pixels;
+    }
 };
+
+MATCHER_P(LooksLike, colour, "looks like " + artc::formatColour(colour)) {
+    *result_listener << artc::formatColour(arg & 0xFFFFFF);
+    return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+        return std::abs(static_cast<int>(arg >> shift & 255) - static_cast<int>(colour >> shift & 255)) <= 14;
+    });
+}
 
 TEST_F(Artc, NamesZonesAndPadsBecomeClipsBoxesAndTouchAreas) {
     const Clip& clip = compile(R"svg(<symbol id="T">
@@ -87,13 +113,79 @@ TEST_F(Artc, AReusedDrawingIsStoredOncePerColourAndSharpAtItsLargest) {
     EXPECT_NEAR(gem.width / gem.area.width, 10, 0.01);
 }
 
+TEST_F(Artc, ColoursFollowTheCascadeAcrossUsesAndFiles) {
+    write("parts.svg", R"svg(<defs><rect id="tile" width="20" height="20" fill="url(#paint)"/>
+        <linearGradient id="paint"><stop stop-color="var(--c)"/></linearGradient></defs>)svg");
+    const std::map<std::string, Colour> cases{
+        {R"svg(<use href="parts.svg#tile" style="--c:#00f"/>)svg", 0x0000FF},
+        {R"svg(<use href="#tile" fill="url(#paint)"/>)svg", 0x00FF00},
+        {R"svg(<use href="#tile" class="flat" fill="var(--unset, #f00)"/>)svg", 0xFF0000},
+        {R"svg(<g class="flat"><use href="#tile" name="inner" style="--c:#0ff"/></g>)svg", 0x00FFFF},
+        {R"svg(<use href="#tile" fill="var(--c-line)" style="--c:var(--picked)"/>)svg", 0xFFFF00},
+        {R"svg(<use href="#tile" fill="var(--picked-line)" style="--picked:#ec4f8f"/>)svg", 0xB01F62},
+        {R"svg(<use href="#tile" fill="var(--c-line)" style="--c:#5fd3c4"/>)svg", 0x1D7C7C},
+        {R"svg(<use href="#tile" fill="var(--c)" style="--c:var(--c-line)"/>)svg", 0xFF00FF}};
+    std::string children;
+    for (const auto& [text, colour] : cases)
+        children += "<g name='" + std::to_string(colour) + "'>" + text + "</g>";
+    const Clip& clip = compile(R"svg(<defs><rect id="tile" width="20" height="20"/>
+        <linearGradient id="paint"><stop stop-color="#0f0"/></linearGradient></defs>
+        <symbol id="T" style="--picked:#123; --picked-line:#ff0; --c-line:#f0f">)svg" +
+                               children + "</symbol>");
+    for (const auto& [text, colour] : cases) {
+        EXPECT_THAT(colourOf(clip.at(std::to_string(colour))), LooksLike(colour)) << text;
+    }
+}
+
+TEST_F(Artc, APresetIsOneClipWithItsSymbolsTimelineAndTheOutermostFillings) {
+    const Clip& clip = compile(R"svg(<defs>
+        <symbol id="Dog" states="sit sleep"><g slot="Ear"/><g slot="Cap" pivot="5 5" hidden=""/></symbol>
+        <use id="Spot" href="#Dog"><circle into="Ear" name="ear" r="3"/><circle into="Cap" name="old" r="3"/></use></defs>
+        <symbol id="T"><use href="#Spot" name="pet" at="sleep">
+            <g into="Cap" name="new" on="sleep"><g slot="Badge"/></g><circle into="Badge" name="badge" r="2"/>
+        </use></symbol>)svg");
+    EXPECT_EQ(clip.at("pet").label(), "sleep");
+    EXPECT_NE(clip.find("pet.Ear.ear"), nullptr);
+    EXPECT_EQ(clip.find("pet.Cap.old"), nullptr);
+    EXPECT_NE(clip.find("pet.Cap.new.Badge.badge"), nullptr);
+    EXPECT_EQ(clip.at("pet.Cap").toStage(), Point{});
+    EXPECT_FALSE(clip.at("pet.Cap").visible);
+}
+
+TEST_F(Artc, AClipPathStaysWhereItWasDrawnWhenItsGroupHasAPivot) {
+    compile(R"svg(<clipPath id="window"><rect x="100" width="50" height="50"/></clipPath>
+        <symbol id="T"><g clip-path="url(#window)" pivot="100 0"><rect name="list" width="300" height="50"/></g></symbol>)svg");
+    EXPECT_EQ(stage.targetAt({140, 25}).name, "list");
+    EXPECT_EQ(stage.targetAt({90, 25}).name, "");
+    EXPECT_EQ(stage.targetAt({160, 25}).name, "");
+}
+
+TEST_F(Artc, PicturesHoldAllOfABlurAndHaveNoDarkRim) {
+    compile(R"svg(<symbol id="T" fill="#fc6"><circle name="sharp" r="15"/>
+        <circle name="blurred" r="15" filter="url(#soft)"/></symbol>)svg");
+    for (const Image& image : package->images()) {
+        auto pixels = pixelsOf(image);
+        const auto isClear = [](std::uint32_t pixel) { return pixel >> 24 == 0; };
+        EXPECT_TRUE(std::all_of(pixels.begin(), pixels.begin() + image.width, isClear));
+        const auto isDark = [](std::uint32_t pixel) {
+            return pixel >> 24 >= 16 && (pixel >> 16 & 255) < 235;
+        };
+        EXPECT_EQ(std::ranges::count_if(pixels, isDark), 0);
+    }
+    EXPECT_GT(package->images().at(1).area.width, 45);
+}
+
 TEST_F(Artc, EachMistakeNamesItsFileAndLine) {
     for (const char* mistake :
          {R"(<use href="#nowhere"/>)", R"svg(<circle r="5" fill="var(--nothing)"/>)svg",
           R"(<circle r="5" class="none"/>)", R"(<circle r="5" on="missing"/>)",
           R"(<circle r="5" keys="1: x=1 wobbly"/>)", R"(<g id="loop"><use href="#loop"/></g>)",
           R"svg(<circle r="5" name="a" transform="skewX(20)"/>)svg", R"(<circle r="5" input="yes"/>)",
-          R"(<text name="a" box="0 0 9 9" input="off"/>)", R"(<circle r="5>)"}) {
+          R"(<text name="a" box="0 0 9 9" input="off"/>)", R"(<circle r="5" key="1: x=1"/>)",
+          R"(<use href="#gem"><g into="Nowhere"/></use><g id="gem"/>)", R"(<g id="T"/>)",
+          R"(<g states="a" goto="a:2"/>)",
+          R"svg(<filter id="f"><feDropShadow/></filter><circle r="5" filter="url(#f)"/>)svg",
+          R"(<circle r="5>)"}) {
         EXPECT_THAT([&] { compile(std::string("<symbol id='T'>\n") + mistake + "</symbol>"); },
                     testing::ThrowsMessage<artc::ArtError>(testing::HasSubstr("test.svg:3")))
             << mistake;

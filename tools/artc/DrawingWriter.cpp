@@ -2,6 +2,7 @@
 
 #include "artc/Text.h"
 #include "artc/Transform.h"
+#include "artc/Vocabulary.h"
 
 namespace marivelle::artc {
 namespace {
@@ -14,12 +15,6 @@ bool isShape(const Element& element) {
 bool isKnown(const Element& element) {
     return isShape(element) || element.isResource() || element.tag().starts_with("fe") ||
            isOneOf(element.tag(), {"g", "use", "symbol", "svg", "stop"});
-}
-
-bool isOurs(std::string_view attribute) {
-    return isOneOf(attribute, {"name",  "hidden", "input",  "zone",   "pad",  "box",    "zoom",
-                               "pivot", "states", "frames", "labels", "stop", "goto",   "cues",
-                               "on",    "at",     "keys",   "slot",   "into", "symbol", "middle"});
 }
 
 std::string escaped(std::string_view text) {
@@ -64,6 +59,8 @@ Drawing DrawingWriter::finish(const Matrix& transform) const {
 
 std::string DrawingWriter::write(const Element& element, const Style& style, bool inPlace) {
     if (!isKnown(element)) element.fail("unknown element <" + std::string(element.tag()) + ">");
+    if (element.is("feDropShadow"))
+        element.fail("the renderer has no <feDropShadow>: blur, offset and merge");
     const std::string tag(element.is("symbol") ? "g" : element.tag());
     std::string text = "<" + tag + attributes(element, style, inPlace);
     if (isShape(element)) text += " style=" + inQuotes(paint(style));
@@ -76,7 +73,8 @@ std::string DrawingWriter::attributes(const Element& element, const Style& style
         const bool places =
             isOneOf(name, {"transform", "opacity"}) || (element.is("use") && isOneOf(name, {"x", "y"}));
         const bool shades = isOneOf(name, {"opacity", "filter", "mask"});
-        if (isOurs(name) || (inPlace && places) || (kind_ != Drawing::Kind::paint && shades)) continue;
+        if (isOurAttribute(name) || (inPlace && places) || (kind_ != Drawing::Kind::paint && shades))
+            continue;
         if (isOneOf(name, {"href", "xlink:href"})) {
             text += " href=" + inQuotes(define(library_.target(element), style));
         } else if (name == "mix-blend-mode") {  // It has no attribute; a shape's goes with its paint.

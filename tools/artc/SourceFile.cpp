@@ -1,6 +1,7 @@
 #include "artc/SourceFile.h"
 
 #include "artc/Text.h"
+#include "artc/Vocabulary.h"
 
 namespace marivelle::artc {
 
@@ -29,6 +30,8 @@ int SourceFile::lineAt(std::ptrdiff_t offset) const {
 void SourceFile::index(const Element& element) {
     const auto node = element.node();
     for (const auto attribute : node.attributes()) {
+        if (!element.tag().starts_with("fe") && !isKnownAttribute(attribute.name()))
+            element.fail("unknown attribute " + inQuotes(attribute.name()));
         if (node.attribute(attribute.name()) != attribute)
             element.fail("repeated attribute " + inQuotes(attribute.name()));
     }
