@@ -86,6 +86,31 @@ Matrix snapped(Matrix matrix, const Rect& area, Size texels, double stageWidth) 
     return matrix;
 }
 
+/// The texels that the part's edges cut through are not looked at.
+bool isOpaque(const Texels& texels, Size size, const Rect& area, const Rect& part) {
+    const Point density{size.width / area.width, size.height / area.height};
+    const auto left = static_cast<std::ptrdiff_t>((part.x - area.x) * density.x) + 2;
+    const auto right = static_cast<std::ptrdiff_t>((part.right() - area.x) * density.x) - 1;
+    const auto bottom = static_cast<std::ptrdiff_t>((part.bottom() - area.y) * density.y) - 1;
+    for (auto y = static_cast<std::ptrdiff_t>((part.y - area.y) * density.y) + 2; y < bottom; ++y) {
+        for (auto x = left; x < right; ++x) {
+            if (alphaOf(texels[y * size.width + x]) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
+/// Backdrops are drawn in stage coordinates, and have a clear margin like every picture. One that scrolls
+/// is solid for all its height.
+Rect opaquePartOf(const Texels& texels, Size size, const Rect& area) {
+    if (texels.empty() || area.intersected(bleedArea) != bleedArea) return {};
+    constexpr double margin = 8;
+    const Rect column =
+        bleedArea.united({bleedArea.x, area.y + margin, bleedArea.width, area.height - 2 * margin});
+    if (isOpaque(texels, size, area, column)) return column;
+    return isOpaque(texels, size, area, bleedArea) ? bleedArea : Rect{};
+}
+
 double texelsIn(Size size) {
     return static_cast<double>(size.width) * size.height;
 }
@@ -146,7 +171,7 @@ void ImagePainter::draw(const DrawImage& command, Canvas& canvas) {
     if (!rendition.colour) return;
     matrix = snapped(matrix, image.area, rendition.size, stageArea.width * viewport_.scale());
     const float keep = command.paint.keep * alpha;
-    const Blend blend = rendition.opaque && alpha == 1 ? Blend::replace : Blend::over;
+    const Blend blend = fillsDisplay(command, rendition) ? Blend::replace : Blend::over;
     canvas.draw(rendition.colour.get(), image.area, matrix, blend, {keep, keep, keep, alpha});
 
     const auto [red, green, blue] = command.paint.add;
@@ -157,11 +182,15 @@ void ImagePainter::draw(const DrawImage& command, Canvas& canvas) {
 }
 
 bool ImagePainter::hidesAll(const DrawImage& command) {
-    if (!hasPixels(*command.image) || command.paint.alpha < 1 || !isUpright(command.matrix)) return false;
-    const Rect box = (viewport_.toPixels() * command.matrix).apply(command.image->area);
+    const Image& image = *command.image;
+    return hasPixels(image) && image.area.width >= bleedArea.width && fillsDisplay(command, bestFor(command));
+}
+
+bool ImagePainter::fillsDisplay(const DrawImage& command, const Rendition& rendition) const {
+    if (command.paint.alpha < 1 || !isUpright(command.matrix)) return false;
+    const Rect box = (viewport_.toPixels() * command.matrix).apply(rendition.opaque);
     const Rect shown = viewport_.shown();
-    return box.contains({shown.x, shown.y}) && box.contains({shown.right(), shown.bottom()}) &&
-           bestFor(command).opaque;
+    return box.contains({shown.x + 1, shown.y + 1}) && box.contains({shown.right() - 1, shown.bottom() - 1});
 }
 
 std::vector<ImagePainter::Rendition>& ImagePainter::renditionsOf(const Image& image) {
@@ -200,8 +229,7 @@ void ImagePainter::decode(const Image& image, Rendition& rendition) {
     const Texels texels = readTexels(image, rendition.size);
     rendition.decoded = true;
     rendition.colour = upload(renderer_, texels, rendition.size);
-    rendition.opaque =
-        rendition.colour && std::ranges::all_of(texels, [](auto texel) { return alphaOf(texel) == 0xFF; });
+    if (rendition.colour) rendition.opaque = opaquePartOf(texels, rendition.size, image.area);
 }
 
 }  // namespace marivelle

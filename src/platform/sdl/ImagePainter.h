@@ -29,14 +29,15 @@ private:
         double scale = 1;  ///< The magnification that it is made for.
         Size size;
         bool decoded = false;  ///< It is tried once: a damaged picture stays without a texture.
-        bool opaque = false;
-        bool drawn = false;         ///< Since it was decoded.
+        Rect opaque;           ///< For a backdrop: a part, in its own units, through which nothing shows.
+        bool drawn = false;    ///< Since it was decoded.
         std::int64_t lastUsed = 0;  ///< The count of sweeps when it was last prepared or drawn.
         TextureHandle colour;
         TextureHandle silhouette;  ///< White in the picture's shape; made when it is first tinted.
     };
 
     std::vector<Rendition>& renditionsOf(const Image& image);
+    bool fillsDisplay(const DrawImage& command, const Rendition& rendition) const;
     Rendition& bestFor(const DrawImage& command);
     void decode(const Image& image, Rendition& rendition);
     void discard(Rendition& rendition);

@@ -159,7 +159,7 @@ TEST(SdlVideo, FollowsABrushAsItPaintsAndErases) {
 }
 
 TEST(SdlVideo, SkipsOnlyWhatABackdropReallyHides) {
-    const Image wall = block(stageArea, blue);
+    const Image wall = block(bleedArea, blue);
     Image dot = block({0, 0, 10, 10}, red);
     int reads = 0;
     dot.read = [&reads, read = dot.read] { return ++reads, read(); };
