@@ -113,6 +113,14 @@ TEST_F(Artc, AReusedDrawingIsStoredOncePerColourAndSharpAtItsLargest) {
     EXPECT_NEAR(gem.width / gem.area.width, 10, 0.01);
 }
 
+TEST_F(Artc, APartCanBeSparedTheZoomOfWhatHoldsIt) {
+    compile(R"svg(<symbol id="T"><g name="doll" zoom="3">
+        <circle name="head" r="5"/><circle name="skirt" r="9" zoom="off"/>
+    </g></symbol>)svg");
+    EXPECT_THAT(package->images().front().scales, testing::ElementsAre(1, 3));
+    EXPECT_THAT(package->images().back().scales, testing::ElementsAre(1));
+}
+
 TEST_F(Artc, ColoursFollowTheCascadeAcrossUsesAndFiles) {
     write("parts.svg", R"svg(<defs><rect id="tile" width="20" height="20" fill="url(#paint)"/>
         <linearGradient id="paint"><stop stop-color="var(--c)"/></linearGradient></defs>)svg");

@@ -53,6 +53,7 @@ Input readInput(const Element& element) {
 }
 
 Zooms readZooms(const Element& element) {
+    if (element.get("zoom") == "off") return {zoomOff};
     const auto numbers = parseNumbers(element.get("zoom"));
     if (std::ranges::any_of(numbers, [](double zoom) { return zoom <= 0; }))
         throw BadValue("a zoom is above 0");

@@ -96,8 +96,11 @@ std::vector<std::vector<double>> Draft::pictureScales() const {
             const Placement& child = symbol.children[i];
             if (child.kind == Placement::Kind::text) continue;
             Scales& inner = (child.kind == Placement::Kind::symbol ? symbols : pictures)[child.index];
-            for (const double own : scalesOf(child, childZooms_[index][i])) {
-                for (const double scale : outer) inner.insert(own * scale);
+            Zooms zooms = childZooms_[index][i];
+            const bool unzoomed = zooms.erase(zoomOff) > 0 && !outer.empty();
+            const Scales seenAt = unzoomed ? Scales{*merged(outer, 1.3).begin()} : outer;
+            for (const double own : scalesOf(child, zooms)) {
+                for (const double scale : seenAt) inner.insert(own * scale);
             }
         }
     }

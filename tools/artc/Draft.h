@@ -13,6 +13,8 @@ namespace marivelle::artc {
 
 /// The further magnifications at which the code shows something.
 using Zooms = std::set<double>;
+/// In place of a zoom: the part is out of sight whenever what holds it is shown larger.
+inline constexpr double zoomOff = 0;
 
 /// A package before its pictures are rendered. Whatever is added twice is stored once.
 class Draft final {
