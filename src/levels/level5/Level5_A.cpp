@@ -5,7 +5,9 @@
 namespace marivelle::level5 {
 namespace {
 
-constexpr TrayPage pages[]{{"ObjectGroup1_Level5A", {0, 690}}, {"ObjectGroup2_Level5A", {0, 690}}, {"ObjectGroup3_Level5A", {0, 690}}};
+constexpr TrayPage pages[]{{"ObjectGroup1_Level5A", {0, 690}},
+                           {"ObjectGroup2_Level5A", {0, 690}},
+                           {"ObjectGroup3_Level5A", {0, 690}}};
 
 struct Category {
     std::string_view button;
@@ -18,11 +20,36 @@ struct Category {
 
 constexpr std::array<Category, 7> categories{{
     {"btnRoyalDress", &RoyalLook::dress, {"ScrollMC_RoyalDress_Level5A", {0, -205}, 215}},
-    {"btnRoyalHair", &RoyalLook::hair, {"ScrollMC_RoyalHair_Level5A", {0, -210}, 215}, true, {130, 180, 250, 270}, 15},
-    {"btnRoyalCrown", &RoyalLook::crown, {"ScrollMC_RoyalCrown_Level5A", {0, 200}, 200}, true, {130, 250, 250, 100}, 15},
-    {"btnRoyalNecklace", &RoyalLook::necklace, {"ScrollMC_RoyalNecklace_Level5A", {0, -30}, 200}, true, {175, 600, 145, 100}, 10},
-    {"btnRoyalEarring", &RoyalLook::earring, {"ScrollMC_RoyalEarring_Level5A", {0, -10}, 210}, true, {150, 450, 220, 150}, 15},
-    {"btnRoyalShoe", &RoyalLook::shoe, {"ScrollMC_RoyalShoe_Level5A", {0, 10}, 215}, false, {160, 620, 160, 70}, 10},
+    {"btnRoyalHair",
+     &RoyalLook::hair,
+     {"ScrollMC_RoyalHair_Level5A", {0, -210}, 215},
+     true,
+     {130, 180, 250, 270},
+     15},
+    {"btnRoyalCrown",
+     &RoyalLook::crown,
+     {"ScrollMC_RoyalCrown_Level5A", {0, 200}, 200},
+     true,
+     {130, 250, 250, 100},
+     15},
+    {"btnRoyalNecklace",
+     &RoyalLook::necklace,
+     {"ScrollMC_RoyalNecklace_Level5A", {0, -30}, 200},
+     true,
+     {175, 600, 145, 100},
+     10},
+    {"btnRoyalEarring",
+     &RoyalLook::earring,
+     {"ScrollMC_RoyalEarring_Level5A", {0, -10}, 210},
+     true,
+     {150, 450, 220, 150},
+     15},
+    {"btnRoyalShoe",
+     &RoyalLook::shoe,
+     {"ScrollMC_RoyalShoe_Level5A", {0, 10}, 215},
+     false,
+     {160, 620, 160, 70},
+     10},
     {"btnRoyalProp", &RoyalLook::prop, {"ScrollMC_RoyalProp_Level5A", {0, 210}, 210}},
 }};
 
@@ -38,13 +65,18 @@ std::string_view poseWith(const std::string& prop) {
 }
 
 constexpr Point hairSparkles[]{{145, 375}, {195, 275}, {220, 355}, {300, 320}, {350, 380}};
-constexpr std::pair<std::string_view, double> risingButtons[]{{"btnRoyalDress", 0.5}, {"btnRoyalHair", 0.7}, {"btnRoyalCrown", 1}};
+constexpr std::pair<std::string_view, double> risingButtons[]{
+    {"btnRoyalDress", 0.5}, {"btnRoyalHair", 0.7}, {"btnRoyalCrown", 1}};
 constexpr double buttonY = 52.55;
 
 }  // namespace
 
 Level5_A::Level5_A(LevelScene& level, RoyalLook& look)
-    : RoyalScreen(level, "Level5_A"), look_(look), figure_(at("char.figure")), doll_(figure_, look), normalPlace_(at("char").position()) {
+    : RoyalScreen(level, "Level5_A"),
+      look_(look),
+      figure_(at("char.figure")),
+      doll_(figure_, look),
+      normalPlace_(at("char").position()) {
     layTray(pages);
     raiseButtons();
     scope.onCue(figure_, "done", [this](Clip&) { resetChar(); });
@@ -57,7 +89,9 @@ void Level5_A::raiseButtons() {
     for (const auto& [name, seconds] : risingButtons) {
         const ClipPtr button = page().at(name).share();
         button->y = 200;
-        scope.afterFrames(5, [this, button, seconds = seconds] { scope.tween(*button, seconds, {.y = buttonY}, Ease::backOut); });
+        scope.afterFrames(5, [this, button, seconds = seconds] {
+            scope.tween(*button, seconds, {.y = buttonY}, Ease::backOut);
+        });
     }
 }
 

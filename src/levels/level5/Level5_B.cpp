@@ -17,9 +17,12 @@ struct Category {
 };
 
 constexpr Category rings{"btnRing", &HandLook::ring, {"ScrollMC_RoyalRing_Level5B", {0, 21}, 225}};
-constexpr Category shapes{"btnNailShape", &HandLook::shape, {"ScrollMC_NailShape_Level5B", {0, 175}, 175, false}};
-constexpr Category polishes{"btnNailPolish", &HandLook::polish, {"ScrollMC_NailPolish_Level5B", {0, -150}, 240}, Point{252.65, 720}};
-constexpr Category designs{"btnNailArt", &HandLook::art, {"ScrollMC_NailArt_Level5B", {0, -150}, 240}, Point{355.65, 720}};
+constexpr Category shapes{
+    "btnNailShape", &HandLook::shape, {"ScrollMC_NailShape_Level5B", {0, 175}, 175, false}};
+constexpr Category polishes{
+    "btnNailPolish", &HandLook::polish, {"ScrollMC_NailPolish_Level5B", {0, -150}, 240}, Point{252.65, 720}};
+constexpr Category designs{
+    "btnNailArt", &HandLook::art, {"ScrollMC_NailArt_Level5B", {0, -150}, 240}, Point{355.65, 720}};
 
 const Category* categoryOf(std::string_view button) {
     for (const Category* category : {&rings, &shapes, &polishes, &designs}) {
@@ -37,7 +40,8 @@ Level5_B::Level5_B(LevelScene& level, HandLook& look) : RoyalScreen(level, "Leve
     setScreen(Side::left);
     // A page that comes back is made anew, and its buttons show what the brushes hold.
     for (const Category* brush : {&polishes, &designs}) {
-        scope.follow(clip(), brush->button, [this, brush](Clip& button) { button.gotoAndStop(look_.*brush->choice); });
+        scope.follow(clip(), brush->button,
+                     [this, brush](Clip& button) { button.gotoAndStop(look_.*brush->choice); });
     }
     scope.onPress([this](const PointerEvent& event) { press(event.target); });
     scope.onMove([this](const PointerEvent& event) { care_->move(event.position); });
@@ -47,7 +51,8 @@ Level5_B::Level5_B(LevelScene& level, HandLook& look) : RoyalScreen(level, "Leve
 void Level5_B::setScreen(Side side) {
     care_.reset();
     salonHand_.emplace(clip(), look_, side);
-    care_.emplace(*this, *salonHand_, NailCare::Events{.used = [this](std::string_view button) { pulsePast(button); },
+    care_.emplace(*this, *salonHand_,
+                  NailCare::Events{.used = [this](std::string_view button) { pulsePast(button); },
                                    .dried = [this] { sparkle(sparkX, sparkY); }});
     layTray(side == Side::left ? leftPages : rightPages);
 }

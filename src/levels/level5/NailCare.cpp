@@ -11,24 +11,44 @@ constexpr HintPicture nailArrows[]{{"LeftArrow_Level5", {251.25, 290.55}}};
 constexpr HintPicture towelArrow[]{{"TowelArrow_Level5", {174.35, 522.55}}};
 
 constexpr Tool nailTool(std::string_view button, std::string_view symbol, Point home, Away away, Hint hint) {
-    Tool tool{.item = button, .symbol = symbol, .home = home, .away = away, .hint = hint, .hintPictures = nailArrows};
+    Tool tool{.item = button,
+              .symbol = symbol,
+              .home = home,
+              .away = away,
+              .hint = hint,
+              .hintPictures = nailArrows};
     if (hint == Hint::towelHint_Level5) tool.hintPictures = towelArrow;
     return tool;
 }
 
-constexpr Tool cutter = nailTool("btnNailCutter", "Drag_NailCutter_Level5B", {165, 730}, Away::hidden, Hint::nailCutterHint_Level5);
-constexpr Tool filer = nailTool("btnNailFiler", "Drag_NailFiler_Level5B", {345, 745}, Away::hidden, Hint::nailFilerHint_Level5);
-constexpr Tool dropper = nailTool("btnCuticleOil", "Drag_CuticleOil_Level5B", {135, 675}, Away::nextFrame, Hint::cuticleOilHint_Level5);
-constexpr Tool towel = nailTool("btnTowel", "Drag_Towel_Level5B", {150, 740}, Away::hidden, Hint::towelHint_Level5);
-constexpr Tool cotton = nailTool("btnCotton", "Drag_Cotton_Level5B", {320, 730}, Away::hidden, Hint::cottonHint_Level5);
-constexpr Tool polishBrush = nailTool("btnNailPolish", "Drag_NailPolish_Level5B", {275, 740}, Away::nextFrame, Hint::nailPolishHint_Level5);
-constexpr Tool artBrush = nailTool("btnNailArt", "Drag_NailArt_Level5B", {360, 745}, Away::unchanged, Hint::nailArtHint_Level5);
+constexpr Tool cutter = nailTool("btnNailCutter", "Drag_NailCutter_Level5B", {165, 730}, Away::hidden,
+                                 Hint::nailCutterHint_Level5);
+constexpr Tool filer =
+    nailTool("btnNailFiler", "Drag_NailFiler_Level5B", {345, 745}, Away::hidden, Hint::nailFilerHint_Level5);
+constexpr Tool dropper = nailTool("btnCuticleOil", "Drag_CuticleOil_Level5B", {135, 675}, Away::nextFrame,
+                                  Hint::cuticleOilHint_Level5);
+constexpr Tool towel =
+    nailTool("btnTowel", "Drag_Towel_Level5B", {150, 740}, Away::hidden, Hint::towelHint_Level5);
+constexpr Tool cotton =
+    nailTool("btnCotton", "Drag_Cotton_Level5B", {320, 730}, Away::hidden, Hint::cottonHint_Level5);
+constexpr Tool polishBrush = nailTool("btnNailPolish", "Drag_NailPolish_Level5B", {275, 740}, Away::nextFrame,
+                                      Hint::nailPolishHint_Level5);
+constexpr Tool artBrush =
+    nailTool("btnNailArt", "Drag_NailArt_Level5B", {360, 745}, Away::unchanged, Hint::nailArtHint_Level5);
 constexpr std::array tools{&cutter, &filer, &dropper, &towel, &cotton, &polishBrush, &artBrush};
 
-bool anyNail(const Nail& /*nail*/) { return true; }
-bool isFull(const Nail& nail) { return nail.trim == Trim::full; }
-bool needsFiling(const Nail& nail) { return nail.trim == Trim::cut; }
-bool needsWiping(const Nail& nail) { return nail.oil || nail.water; }
+bool anyNail(const Nail& /*nail*/) {
+    return true;
+}
+bool isFull(const Nail& nail) {
+    return nail.trim == Trim::full;
+}
+bool needsFiling(const Nail& nail) {
+    return nail.trim == Trim::cut;
+}
+bool needsWiping(const Nail& nail) {
+    return nail.oil || nail.water;
+}
 
 }  // namespace
 
@@ -40,7 +60,8 @@ void NailCare::take(Clip& button) {
     if (found == tools.end()) return;
     const Tool& tool = **found;
     const bool polishes = &tool == &polishBrush;
-    if ((polishes && hand_.look.polish == noPolish) || (&tool == &artBrush && hand_.look.art == noArt)) return;
+    if ((polishes && hand_.look.polish == noPolish) || (&tool == &artBrush && hand_.look.art == noArt))
+        return;
 
     screen_.playEffects("click");
     uses_ = 0;

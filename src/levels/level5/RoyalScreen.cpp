@@ -21,7 +21,8 @@ bool RoyalScreen::locked() const {
 }
 
 void RoyalScreen::onTap(const std::string& name) {
-    if (name != "btnNext" && name != "btnPrev" && name != "btnClose" && name != "btnReset") return tapped(name);
+    if (name != "btnNext" && name != "btnPrev" && name != "btnClose" && name != "btnReset")
+        return tapped(name);
     playEffects("click");
     if (name == "btnClose") return closeList();
     if (name == "btnReset") return resetCategory();
@@ -80,8 +81,17 @@ void RoyalScreen::sparkle(Range xVel, Range yVel) {
     if (sparkling_.running()) return;
     sparkling_ = scope.everyFrame([this, xVel, yVel, frames = 0]() mutable {
         const auto [area, cap] = sparkleRegion();
-        sparks_.emit({.symbol = spark_, .perFrame = 2, .cap = cap, .x = {area.x, area.right()}, .y = {area.y, area.bottom()},
-                      .xVel = xVel, .yVel = yVel, .drag = 0.4, .gravity = {-1, 1}, .scale = {0, 1}, .fade = 0.02});
+        sparks_.emit({.symbol = spark_,
+                      .perFrame = 2,
+                      .cap = cap,
+                      .x = {area.x, area.right()},
+                      .y = {area.y, area.bottom()},
+                      .xVel = xVel,
+                      .yVel = yVel,
+                      .drag = 0.4,
+                      .gravity = {-1, 1},
+                      .scale = {0, 1},
+                      .fade = 0.02});
         if (++frames < sparkleFrames) return;
         sparks_.clear();
         sparkling_.cancel();

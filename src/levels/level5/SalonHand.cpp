@@ -18,7 +18,8 @@ void showOverlay(Clip& overlay, bool on) {
 SalonHand::SalonHand(Clip& screen, HandLook& look, Side side)
     : look(look), scope_(screen), char_(screen.at("char")), side_(side) {
     look = {};
-    for (int nail = 0; nail < nailCount; ++nail) nailClip(nail).at("coat").setMask(nailClip(nail).at("outline"));
+    for (int nail = 0; nail < nailCount; ++nail)
+        nailClip(nail).at("coat").setMask(nailClip(nail).at("outline"));
     putOnCushion();
     char_.moveTo(isRight() ? Point{643.2, 183.65} : Point{-231.85, 183.65});
     showShapes();
