@@ -29,11 +29,17 @@ void Effects::celebrateBriefly() {
     celebrate();
 }
 
+void Effects::sprinkle(int frames) {
+    if (sparkles_.running()) return;
+    sparkleFrames_ = celebrationFrames - frames;
+    sparkles_ = scope_.everyFrame([this] { sparkleFrame(); });
+}
+
 void Effects::sparkleFrame() {
     particles_.keepSize = true;
     particles_.emit({.symbol = sparkSymbol_,
                      .perFrame = 2,
-                     .cap = 30,
+                     .cap = sparkleCap,
                      .x = {sparkleArea.x, sparkleArea.right()},
                      .y = {sparkleArea.y, sparkleArea.bottom()},
                      .xVel = {-6, 6},

@@ -19,12 +19,15 @@ public:
 
     /// Where `celebrate` scatters its sparkles.
     Rect sparkleArea = figureArea;
+    std::size_t sparkleCap = 30;  ///< How many of them live at once.
 
     /// A finished step: its chime, and sparkles over the heroine for 100 frames, or for what is left of a
     /// run.
     void celebrate();
     /// The same with sparkles for 50 frames from now.
     void celebrateBriefly();
+    /// Silent sparkles for that many frames. A run that is under way is left as it is.
+    void sprinkle(int frames);
     /// One of the heroine's nine exclamations, none twice until all have been heard.
     void playRandomExp();
 

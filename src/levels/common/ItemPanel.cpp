@@ -50,7 +50,7 @@ void ItemPanel::fill(const ItemList& list) {
                     FlickScroll::Settings{.top = listTop, .window = listWindow, .fixed = !list.scrolls});
     scroll_->accepts = [this] { return !busy_ && (!accepts || accepts()); };
 
-    busy_ = list.panY.has_value();
+    busy_ = style_.busyWhilePanning && list.panY.has_value();
     const double listX = mask_.x - panel_.width() / style_.insetShare;
     motion_.tween(panel_, style_.slideSeconds, {.x = mask_.x}, Ease::cubicOut);
     const Tween slide = motion_.tween(*list_, style_.slideSeconds, {.x = listX}, Ease::cubicOut);

@@ -16,6 +16,7 @@ struct PanelStyle {
     double maskY = 370;
     double slideSeconds = 0.2;
     double insetShare = 7;  ///< The list stands the panel's width over this to the left of the panel's x.
+    bool busyWhilePanning = true;
 };
 
 /// A strip of tiles, each named by its item key.

@@ -1,0 +1,71 @@
+#include "levels/common/DressUpScreen.h"
+
+#include <algorithm>
+
+namespace marivelle {
+
+DressUpScreen::DressUpScreen(LevelScene& level, const Setup& setup, std::vector<Category> categories)
+    : StepScreen(level, setup.symbol),
+      tray(clip(), setup.pages, 1, setup.motion),
+      style_(setup.panel),
+      slidesOutToSwitch_(setup.slidesOutToSwitch),
+      categories_(std::move(categories)) {
+    at("btnPrev").visible = false;
+    listUnused();
+}
+
+const Category* DressUpScreen::category(std::string_view button) const {
+    const auto found = std::ranges::find(categories_, button, &Category::button);
+    return found == categories_.end() ? nullptr : &*found;
+}
+
+void DressUpScreen::setCurrent(const Category* category) {
+    current_ = category;
+    const Sparkles sparkles = sparklesFor(category != nullptr ? category->button : "");
+    fx.sparkleArea = sparkles.area;
+    fx.sparkleCap = sparkles.cap;
+}
+
+void DressUpScreen::open(const Category& category) {
+    setCurrent(&category);
+    if (panel_) return slidesOutToSwitch_ ? panel_->swapTo(category.list) : panel_->show(category.list);
+    panel_ =
+        makeView<ItemPanel>(*this, style_, category.list, [this](const std::string& key) { choose(key); });
+    panel_->accepts = [this] { return hand.tool() == nullptr; };
+}
+
+void DressUpScreen::closePanel() {
+    setCurrent(nullptr);
+    if (panel_) panel_->close([this] { removePanel(); });
+}
+
+void DressUpScreen::turnTo(int page, Action arrived) {
+    removePanel();
+    tray.turnTo(page, std::move(arrived));
+    listUnused();
+}
+
+void DressUpScreen::listUnused() {
+    unused_.clear();
+    for (const Category& category : categories_) {
+        if (category.page == tray.number()) unused_.push_back(&category);
+    }
+}
+
+void DressUpScreen::pulseOn() {
+    std::erase(unused_, current_);
+    pulse.start(unused_.empty() ? at("btnNext") : tray.page().at(unused_.front()->button));
+}
+
+bool DressUpScreen::reactionDue() {
+    if (--choicesToReaction_ > 0) return false;
+    choicesToReaction_ = random().whole(1, 5);
+    return true;
+}
+
+void DressUpScreen::sparkle() {
+    setCurrent(current_);  // The place may depend on the item that has just been put on.
+    fx.sprinkle(25);
+}
+
+}  // namespace marivelle
