@@ -9,7 +9,8 @@ DressUpScreen::DressUpScreen(LevelScene& level, const Setup& setup, std::vector<
       tray(clip(), setup.pages, 1, setup.motion),
       style_(setup.panel),
       slidesOutToSwitch_(setup.slidesOutToSwitch),
-      categories_(std::move(categories)) {
+      categories_(std::move(categories)),
+      tools_(setup.tools) {
     at("btnPrev").visible = false;
     listUnused();
 }
@@ -21,7 +22,11 @@ const Category* DressUpScreen::category(std::string_view button) const {
 
 void DressUpScreen::setCurrent(const Category* category) {
     current_ = category;
-    const Sparkles sparkles = sparklesFor(category != nullptr ? category->button : "");
+    placeSparkles(category != nullptr ? category->button : "");
+}
+
+void DressUpScreen::placeSparkles(std::string_view button) {
+    const Sparkles sparkles = sparklesFor(button);
     fx.sparkleArea = sparkles.area;
     fx.sparkleCap = sparkles.cap;
 }
@@ -45,16 +50,26 @@ void DressUpScreen::turnTo(int page, Action arrived) {
     listUnused();
 }
 
-void DressUpScreen::listUnused() {
-    unused_.clear();
-    for (const Category& category : categories_) {
-        if (category.page == tray.number()) unused_.push_back(&category);
-    }
+void DressUpScreen::restartTray(std::span<const TrayPage> pages) {
+    tray.restart(pages);
+    at("btnPrev").visible = false;
+    listUnused();
 }
 
-void DressUpScreen::pulseOn() {
-    std::erase(unused_, current_);
-    pulse.start(unused_.empty() ? at("btnNext") : tray.page().at(unused_.front()->button));
+void DressUpScreen::listUnused() {
+    unused_.clear();
+    const auto note = [this](const auto& entry) {
+        if (entry.page == tray.number() && tray.page().find(entry.button)) unused_.push_back(entry.button);
+    };
+    std::ranges::for_each(tools_, note);
+    std::ranges::for_each(categories_, note);
+}
+
+void DressUpScreen::pulsePast(std::string_view button) {
+    std::erase(unused_, button);
+    Clip& next = unused_.empty() ? at("btnNext") : tray.page().at(unused_.front());
+    // A brush reports every stroke, and a pulse that starts again each time would never sink.
+    if (pulse.target() != &next) pulse.start(next);
 }
 
 bool DressUpScreen::reactionDue() {
@@ -63,8 +78,8 @@ bool DressUpScreen::reactionDue() {
     return true;
 }
 
-void DressUpScreen::sparkle() {
-    setCurrent(current_);  // The place may depend on the item that has just been put on.
+void DressUpScreen::sparkleFor(std::string_view button) {
+    placeSparkles(button);  // The place may depend on the item that has just been put on.
     fx.sprinkle(25);
 }
 

@@ -19,6 +19,12 @@ struct Category {
     std::string_view bare;  ///< What Reset puts there.
 };
 
+/// A button of the tray that opens no list, but to which the pulse leads all the same.
+struct TrayTool {
+    std::string_view button;
+    int page = 1;
+};
+
 /// Where sparkles are scattered, and how many live at once.
 struct Sparkles {
     Rect area = Effects::figureArea;
@@ -36,6 +42,7 @@ protected:
         TrayMotion motion;
         PanelStyle panel;
         bool slidesOutToSwitch = true;  ///< Or else one list gives way to the next at once.
+        std::span<const TrayTool> tools{};
     };
 
     DressUpScreen(LevelScene& level, const Setup& setup, std::vector<Category> categories);
@@ -59,25 +66,32 @@ protected:
     void removePanel() { panel_.reset(); }
     /// Removes the panel, and makes all the categories of the new page unused again.
     void turnTo(int page, Action arrived);
+    /// Shows the first of these pages at once, in place of the tray's own.
+    void restartTray(std::span<const TrayPage> pages);
 
     /// Marks the current category as used, and pulses the first of this page that is not, or else Next.
-    void pulseOn();
+    void pulseOn() { pulsePast(current_ != nullptr ? current_->button : ""); }
+    /// The same for any button of the page.
+    void pulsePast(std::string_view button);
     /// Counts one choice. The first is due a reaction, and after it one in every 1 to 5.
     bool reactionDue();
     /// Scatters sparkles over the current category's place for 25 frames, or for what is left of a run.
-    void sparkle();
+    void sparkle() { sparkleFor(current_ != nullptr ? current_->button : ""); }
+    void sparkleFor(std::string_view button);
 
     Tray tray;
 
 private:
     void setCurrent(const Category* category);
+    void placeSparkles(std::string_view button);
     void listUnused();
 
     PanelStyle style_;
     bool slidesOutToSwitch_;
     std::vector<Category> categories_;
     const Category* current_ = nullptr;
-    std::vector<const Category*> unused_;
+    std::span<const TrayTool> tools_;
+    std::vector<std::string_view> unused_;
     Owned<ItemPanel> panel_;
     int choicesToReaction_ = 1;
 };

@@ -20,6 +20,8 @@ public:
     /// Where `celebrate` scatters its sparkles.
     Rect sparkleArea = figureArea;
     std::size_t sparkleCap = 30;  ///< How many of them live at once.
+    Range sparkleXVel{-6, 6};
+    Range sparkleYVel{-8, 6};
 
     /// A finished step: its chime, and sparkles over the heroine for 100 frames, or for what is left of a
     /// run.

@@ -9,6 +9,12 @@ Tray::Tray(Clip& screen, std::span<const TrayPage> pages, int first, const TrayM
     makePage(first);
 }
 
+void Tray::restart(std::span<const TrayPage> pages) {
+    page_->remove();
+    pages_ = pages;
+    makePage(1);
+}
+
 void Tray::makePage(int number) {
     const TrayPage& page = pages_[number - 1];
     number_ = number;

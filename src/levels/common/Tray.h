@@ -39,6 +39,8 @@ public:
     /// Puts the page, and then the two buttons, in front of all else on the screen.
     void raise() const;
     void turnTo(int number, Action arrived);
+    /// Shows the first of other pages at once. Not during a turn.
+    void restart(std::span<const TrayPage> pages);
 
 private:
     void makePage(int number);

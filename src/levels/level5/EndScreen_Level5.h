@@ -1,7 +1,7 @@
 #pragma once
 
 #include "levels/common/EndScreen.h"
-#include "levels/level5/RoyalDoll.h"
+#include "levels/level5/Look.h"
 #include "widgets/ChoiceSet.h"
 
 namespace marivelle::level5 {
@@ -20,7 +20,7 @@ private:
     void speakOn(double y, std::string_view pose);
     void changeSpeaker(Clip& from, Clip& to, double standY, std::string_view scenery);
 
-    RoyalDoll doll_;
+    PaperDoll doll_;
     Page page_ = Page::thanks;
     Owned<ChoiceSet> answers_;
 };

@@ -1,7 +1,5 @@
 #include "levels/level5/Level5_A.h"
 
-#include <algorithm>
-
 namespace marivelle::level5 {
 namespace {
 
@@ -9,53 +7,20 @@ constexpr TrayPage pages[]{{"ObjectGroup1_Level5A", {0, 690}},
                            {"ObjectGroup2_Level5A", {0, 690}},
                            {"ObjectGroup3_Level5A", {0, 690}}};
 
-struct Category {
-    std::string_view button;
-    std::string RoyalLook::*choice;
-    ItemList list;
-    bool closeUp = false;
-    Rect sparkleArea = Effects::figureArea;
-    std::size_t sparkleCap = 30;
-};
+std::vector<Category> categoriesOf(const LevelScene& level, RoyalLook& look) {
+    return {
+        {"btnRoyalDress", 1, listOf(level, "ScrollMC_RoyalDress_Level5A", -205, 215), look.dress,
+         defaultDress},
+        {"btnRoyalHair", 1, listOf(level, "ScrollMC_RoyalHair_Level5A", -210, 215), look.hair, defaultHair},
+        {"btnRoyalCrown", 1, listOf(level, "ScrollMC_RoyalCrown_Level5A", 200, 200), look.crown, ""},
+        {"btnRoyalNecklace", 2, listOf(level, "ScrollMC_RoyalNecklace_Level5A", -30, 200), look.necklace, ""},
+        {"btnRoyalEarring", 2, listOf(level, "ScrollMC_RoyalEarring_Level5A", -10, 210), look.earring, ""},
+        {"btnRoyalShoe", 3, listOf(level, "ScrollMC_RoyalShoe_Level5A", 10, 215), look.shoe, defaultShoe},
+        {"btnRoyalProp", 3, listOf(level, "ScrollMC_RoyalProp_Level5A", 210, 210), look.prop, ""}};
+}
 
-constexpr std::array<Category, 7> categories{{
-    {"btnRoyalDress", &RoyalLook::dress, {"ScrollMC_RoyalDress_Level5A", {0, -205}, 215}},
-    {"btnRoyalHair",
-     &RoyalLook::hair,
-     {"ScrollMC_RoyalHair_Level5A", {0, -210}, 215},
-     true,
-     {130, 180, 250, 270},
-     15},
-    {"btnRoyalCrown",
-     &RoyalLook::crown,
-     {"ScrollMC_RoyalCrown_Level5A", {0, 200}, 200},
-     true,
-     {130, 250, 250, 100},
-     15},
-    {"btnRoyalNecklace",
-     &RoyalLook::necklace,
-     {"ScrollMC_RoyalNecklace_Level5A", {0, -30}, 200},
-     true,
-     {175, 600, 145, 100},
-     10},
-    {"btnRoyalEarring",
-     &RoyalLook::earring,
-     {"ScrollMC_RoyalEarring_Level5A", {0, -10}, 210},
-     true,
-     {150, 450, 220, 150},
-     15},
-    {"btnRoyalShoe",
-     &RoyalLook::shoe,
-     {"ScrollMC_RoyalShoe_Level5A", {0, 10}, 215},
-     false,
-     {160, 620, 160, 70},
-     10},
-    {"btnRoyalProp", &RoyalLook::prop, {"ScrollMC_RoyalProp_Level5A", {0, 210}, 210}},
-}};
-
-const Category* categoryOf(std::string_view button) {
-    const auto* found = std::ranges::find(categories, button, &Category::button);
-    return found == categories.end() ? nullptr : found;
+bool needsCloseUp(std::string_view button) {
+    return button != "btnRoyalDress" && button != "btnRoyalShoe" && button != "btnRoyalProp";
 }
 
 /// The pose for "RoyalProp_1" and so on.
@@ -67,17 +32,15 @@ std::string_view poseWith(const std::string& prop) {
 constexpr Point hairSparkles[]{{145, 375}, {195, 275}, {220, 355}, {300, 320}, {350, 380}};
 constexpr std::pair<std::string_view, double> risingButtons[]{
     {"btnRoyalDress", 0.5}, {"btnRoyalHair", 0.7}, {"btnRoyalCrown", 1}};
-constexpr double buttonY = 52.55;
 
 }  // namespace
 
 Level5_A::Level5_A(LevelScene& level, RoyalLook& look)
-    : RoyalScreen(level, "Level5_A"),
+    : RoyalScreen(level, "Level5_A", pages, categoriesOf(level, look)),
       look_(look),
       figure_(at("char.figure")),
-      doll_(figure_, look),
+      doll_(figure_, look.slots()),
       normalPlace_(at("char").position()) {
-    layTray(pages);
     raiseButtons();
     scope.onCue(figure_, "done", [this](Clip&) { resetChar(); });
     for (const char* effect : {"guitar", "stopGuitar", "flap"}) {
@@ -87,52 +50,51 @@ Level5_A::Level5_A(LevelScene& level, RoyalLook& look)
 
 void Level5_A::raiseButtons() {
     for (const auto& [name, seconds] : risingButtons) {
-        const ClipPtr button = page().at(name).share();
-        button->y = 200;
-        scope.afterFrames(5, [this, button, seconds = seconds] {
-            scope.tween(*button, seconds, {.y = buttonY}, Ease::backOut);
+        const ClipPtr button = tray.page().at(name).share();
+        scope.afterFrames(5, [this, button, y = button->y, seconds = seconds] {
+            scope.tween(*button, seconds, {.y = y}, Ease::backOut);
         });
+        button->y = 200;
     }
 }
 
 void Level5_A::tapped(const std::string& name) {
-    const Category* tappedCategory = categoryOf(name);
-    if (tappedCategory == nullptr) return;
+    const Category* picked = category(name);
+    if (picked == nullptr) return;
     pulse.stop();
     playEffects("click");
-    if (name != category()) openList(name, tappedCategory->list);
+    if (!isOpen(*picked)) open(*picked);
     const To closeUp{.x = 205, .y = 1140, .scale = 2.7};
     const To whole{.x = normalPlace_.x, .y = normalPlace_.y, .scale = 1};
-    scope.tween(at("char"), 0.1, tappedCategory->closeUp ? closeUp : whole, Ease::cubicOut);
+    scope.tween(at("char"), 0.1, needsCloseUp(name) ? closeUp : whole, Ease::cubicOut);
 }
 
 void Level5_A::choose(const std::string& key) {
-    const Category& open = *categoryOf(category());
-    if (look_.*open.choice == key) return playEffects("error_sound");
+    const Category& picked = *current();
+    if (picked.worn == key) return playEffects("error_sound");
     playEffects("object_selected");
     resetChar();
-    look_.*open.choice = key;
-    open.choice == &RoyalLook::prop ? figure_.gotoAndPlay(poseWith(key)) : showChoice();
-    pulsePast(open.button);
+    picked.worn = key;
+    picked.button == "btnRoyalProp" ? figure_.gotoAndPlay(poseWith(key)) : showChoice(picked.button);
+    pulseOn();
     fx.playRandomExp();
 }
 
-void Level5_A::showChoice() {
+void Level5_A::showChoice(std::string_view button) {
     doll_.refresh();
-    const Category& open = *categoryOf(category());
-    if (open.choice == &RoyalLook::hair) {
+    if (button == "btnRoyalHair") {
         for (const Point point : hairSparkles) fx.playOnce("Hair_Sparkle_Level5", point);
     } else {
-        sparkle({-6, 6}, {-8, 6});
+        playEffects("sparkle_effect_1");
+        sparkle();
     }
-    if (open.closeUp || --choicesToReaction_ > 0) return;
-    choicesToReaction_ = random().whole(1, 5);
-    if (open.choice == &RoyalLook::shoe) return figure_.gotoAndPlay("shoes");
+    if (needsCloseUp(button) || !reactionDue()) return;
+    if (button == "btnRoyalShoe") return figure_.gotoAndPlay("shoes");
     figure_.gotoAndPlay(random().whole(0, 1) == 0 ? "happy" : "thumbsUp");
 }
 
-void Level5_A::resetCategory() {
-    if (const Category* open = categoryOf(category())) look_.*open->choice = RoyalLook{}.*open->choice;
+void Level5_A::reset(const Category& category) {
+    category.worn = category.bare;
     doll_.refresh();
     resetChar();
 }
@@ -143,9 +105,13 @@ void Level5_A::resetChar() {
     look_.prop.clear();
 }
 
-RoyalScreen::SparkleRegion Level5_A::sparkleRegion() const {
-    const Category* open = categoryOf(category());
-    return open == nullptr ? SparkleRegion{} : SparkleRegion{open->sparkleArea, open->sparkleCap};
+Sparkles Level5_A::sparklesFor(std::string_view button) const {
+    if (button == "btnRoyalHair") return {{130, 180, 250, 270}, 15};
+    if (button == "btnRoyalCrown") return {{130, 250, 250, 100}, 15};
+    if (button == "btnRoyalNecklace") return {{175, 600, 145, 100}, 10};
+    if (button == "btnRoyalEarring") return {{150, 450, 220, 150}, 15};
+    if (button == "btnRoyalShoe") return {{160, 620, 160, 70}, 10};
+    return {};
 }
 
 }  // namespace marivelle::level5

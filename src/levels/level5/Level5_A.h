@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/level5/RoyalDoll.h"
+#include "levels/level5/Look.h"
 #include "levels/level5/RoyalScreen.h"
 
 namespace marivelle::level5 {
@@ -13,20 +13,19 @@ public:
 private:
     void tapped(const std::string& name) override;
     void choose(const std::string& key) override;
-    void resetCategory() override;
+    void reset(const Category& category) override;
     void finish() override { level.startNextStep(); }
-    SparkleRegion sparkleRegion() const override;
+    Sparkles sparklesFor(std::string_view button) const override;
 
     void raiseButtons();
-    void showChoice();
+    void showChoice(std::string_view button);
     /// Ends a reaction or her play with a prop.
     void resetChar();
 
     RoyalLook& look_;
     Clip& figure_;
-    RoyalDoll doll_;
+    PaperDoll doll_;
     Point normalPlace_;
-    int choicesToReaction_ = 1;
 };
 
 }  // namespace marivelle::level5

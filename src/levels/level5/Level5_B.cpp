@@ -9,40 +9,32 @@ constexpr TrayPage drying{"ObjectGroup3_Level5B", {0, 690}};
 constexpr TrayPage leftPages[]{trimming, softening, drying, {"ObjectGroup4_Level5B", {0, 660}}};
 constexpr TrayPage rightPages[]{trimming, softening, drying, {"ObjectGroup5_Level5B", {0, 660}}};
 
-struct Category {
-    std::string_view button;
-    std::string HandLook::*choice;
-    ItemList list;
-    std::optional<Point> brushSparkle;  ///< Only where the choice loads a brush.
-};
+constexpr TrayTool tools[]{{"btnNailCutter", 1}, {"btnNailFiler", 1}, {"btnCuticleOil", 2},
+                           {"btnWaterBowl", 2},  {"btnTowel", 3},     {"btnCotton", 3}};
 
-constexpr Category rings{"btnRing", &HandLook::ring, {"ScrollMC_RoyalRing_Level5B", {0, 21}, 225}};
-constexpr Category shapes{
-    "btnNailShape", &HandLook::shape, {"ScrollMC_NailShape_Level5B", {0, 175}, 175, false}};
-constexpr Category polishes{
-    "btnNailPolish", &HandLook::polish, {"ScrollMC_NailPolish_Level5B", {0, -150}, 240}, Point{252.65, 720}};
-constexpr Category designs{
-    "btnNailArt", &HandLook::art, {"ScrollMC_NailArt_Level5B", {0, -150}, 240}, Point{355.65, 720}};
+constexpr std::string_view shapes = "btnNailShape";
+constexpr std::string_view polishes = "btnNailPolish";
+constexpr std::string_view rings = "btnRing";
+constexpr std::string_view designs = "btnNailArt";
 
-const Category* categoryOf(std::string_view button) {
-    for (const Category* category : {&rings, &shapes, &polishes, &designs}) {
-        if (category->button == button) return category;
-    }
-    return nullptr;
+std::vector<Category> categoriesOf(const LevelScene& level, HandLook& look) {
+    return {
+        {shapes, 4, listOf(level, "ScrollMC_NailShape_Level5B", 175, 175, false), look.shape, defaultShape},
+        {polishes, 4, listOf(level, "ScrollMC_NailPolish_Level5B", -150, 240), look.polish, noPolish},
+        {rings, 4, listOf(level, "ScrollMC_RoyalRing_Level5B", 21, 225), look.ring, ""},
+        {designs, 4, listOf(level, "ScrollMC_NailArt_Level5B", -150, 240), look.art, noArt}};
 }
-
-constexpr Range sparkX{-2, 2};
-constexpr Range sparkY{-4, 4};
 
 }  // namespace
 
-Level5_B::Level5_B(LevelScene& level, HandLook& look) : RoyalScreen(level, "Level5_B"), look_(look) {
+Level5_B::Level5_B(LevelScene& level, HandLook& look)
+    : RoyalScreen(level, "Level5_B", leftPages, categoriesOf(level, look), tools), look_(look) {
+    fx.sparkleXVel = {-2, 2};
+    fx.sparkleYVel = {-4, 4};
     setScreen(Side::left);
     // A page that comes back is made anew, and its buttons show what the brushes hold.
-    for (const Category* brush : {&polishes, &designs}) {
-        scope.follow(clip(), brush->button,
-                     [this, brush](Clip& button) { button.gotoAndStop(look_.*brush->choice); });
-    }
+    scope.follow(clip(), polishes, [this](Clip& button) { button.gotoAndStop(look_.polish); });
+    scope.follow(clip(), designs, [this](Clip& button) { button.gotoAndStop(look_.art); });
     scope.onPress([this](const PointerEvent& event) { press(event.target); });
     scope.onMove([this](const PointerEvent& event) { care_->move(event.position); });
     scope.onRelease([this](const PointerEvent&) { care_->letGo(); });
@@ -53,60 +45,64 @@ void Level5_B::setScreen(Side side) {
     salonHand_.emplace(clip(), look_, side);
     care_.emplace(*this, *salonHand_,
                   NailCare::Events{.used = [this](std::string_view button) { pulsePast(button); },
-                                   .dried = [this] { sparkle(sparkX, sparkY); }});
-    layTray(side == Side::left ? leftPages : rightPages);
+                                   .dried = [this] { celebrate("btnTowel"); }});
 }
 
 void Level5_B::press(Clip& pressed) {
     if (locked()) return;
     // A brush comes out only while its own list is open.
-    if (categoryOf(pressed.name) == nullptr || pressed.name == category()) care_->take(pressed);
+    const Category* picked = category(pressed.name);
+    if (picked == nullptr || isOpen(*picked)) care_->take(pressed);
 }
 
 void Level5_B::tapped(const std::string& name) {
     if (name == "btnWaterBowl") return startSoak();
     if (name == "BtnYes" || name == "BtnNo") return answer(name == "BtnYes");
-    const Category* tappedCategory = categoryOf(name);
-    if (tappedCategory == nullptr) return;
+    const Category* picked = category(name);
+    if (picked == nullptr) return;
     pulse.stop();
-    if (name == category()) return;
+    if (isOpen(*picked)) return;
     playEffects("click");
-    openList(name, tappedCategory->list);
+    open(*picked);
 }
 
 void Level5_B::choose(const std::string& key) {
-    const Category& open = *categoryOf(category());
-    if (look_.*open.choice == key) return playEffects("error_sound");
+    const Category& picked = *current();
+    if (picked.worn == key) return playEffects("error_sound");
     playEffects("object_selected");
-    look_.*open.choice = key;
-    if (open.brushSparkle) {
-        page().at(open.button).gotoAndStop(key);
-        return fx.showSparkle(*open.brushSparkle);
+    picked.worn = key;
+    if (picked.button == polishes || picked.button == designs) {
+        tray.page().at(picked.button).gotoAndStop(key);
+        return fx.showSparkle({picked.button == polishes ? 252.65 : 355.65, 720});
     }
-    sparkle(sparkX, sparkY);
-    pulsePast(open.button);
-    if (&open == &shapes) return salonHand_->showShapes();
+    celebrate(picked.button);
+    pulseOn();
+    if (picked.button == shapes) return salonHand_->showShapes();
     salonHand_->show();
     fx.playRandomExp();
 }
 
-void Level5_B::resetCategory() {
-    const Category* open = categoryOf(category());
-    if (open == &rings) look_.ring.clear();
-    if (open == &shapes) {
-        look_.shape = defaultShape;
-        salonHand_->showShapes();
+void Level5_B::reset(const Category& category) {
+    // A brush stays loaded: it is the nails that are wiped.
+    if (category.button == polishes) {
+        for (Nail& nail : look_.nails) nail.polish = category.bare;
+    } else if (category.button == designs) {
+        for (Nail& nail : look_.nails) nail.art = category.bare;
+    } else {
+        category.worn = category.bare;
     }
-    for (Nail& nail : look_.nails) {
-        if (open == &polishes) nail.polish = noPolish;
-        if (open == &designs) nail.art = noArt;
-    }
+    if (category.button == shapes) salonHand_->showShapes();
     salonHand_->show();
 }
 
-RoyalScreen::SparkleRegion Level5_B::sparkleRegion() const {
-    if (category() == rings.button) return {{75, 380, 75, 70}, 10};
-    if (category() == shapes.button) return {{30, 180, 345, 370}, 30};
+void Level5_B::celebrate(std::string_view button) {
+    playEffects("sparkle_effect_1");
+    sparkleFor(button);
+}
+
+Sparkles Level5_B::sparklesFor(std::string_view button) const {
+    if (button == rings) return {{75, 380, 75, 70}, 10};
+    if (button == shapes) return {{30, 180, 345, 370}, 30};
     return {};
 }
 
@@ -116,7 +112,7 @@ void Level5_B::startSoak() {
     soaking_ = true;
     at("btnNext").visible = at("btnPrev").visible = false;
     at("btnNext").x = host().layout().nextPosX + 200;
-    scope.tween(page(), 0.2, {.y = 1000}, Ease::cubicOut).then([this] {
+    scope.tween(tray.page(), 0.2, {.y = 1000}, Ease::cubicOut).then([this] {
         soak_ = makeView<Soak>(*this, *salonHand_, [this] { endSoak(); });
     });
 }
@@ -124,7 +120,7 @@ void Level5_B::startSoak() {
 void Level5_B::endSoak() {
     soak_.reset();
     at("btnNext").visible = at("btnPrev").visible = true;
-    scope.tween(page(), 0.2, {.y = softening.place.y}, Ease::cubicOut);
+    scope.tween(tray.page(), 0.2, {.y = softening.place.y}, Ease::cubicOut);
     scope.tween(at("btnNext"), 0.2, {.x = host().layout().nextPosX}, Ease::cubicOut).then([this] {
         pulsePast("btnWaterBowl");
         soaking_ = false;
@@ -137,8 +133,8 @@ void Level5_B::finish() {
 
 void Level5_B::askAboutOtherHand() {
     at("btnNext").input = Input::off;
-    trayLeaving_ = scope.tween(page(), 0.2, {.y = 810}, Ease::cubicOut).then([this] {
-        page().visible = at("btnPrev").visible = false;
+    trayLeaving_ = scope.tween(tray.page(), 0.2, {.y = 810}, Ease::cubicOut).then([this] {
+        tray.page().visible = at("btnPrev").visible = false;
     });
     Clip& question = clip().add("DesignNail_Level5B");
     question.name = "designNail";
@@ -157,6 +153,7 @@ void Level5_B::answer(bool wannaDesign) {
     at("designNail").remove();
     at("btnNext").input = Input::self;
     setScreen(Side::right);
+    restartTray(rightPages);
 }
 
 }  // namespace marivelle::level5

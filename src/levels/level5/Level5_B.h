@@ -17,11 +17,12 @@ private:
     bool locked() const override { return soaking_ || care_->busy() || RoyalScreen::locked(); }
     void tapped(const std::string& name) override;
     void choose(const std::string& key) override;
-    void resetCategory() override;
+    void reset(const Category& category) override;
     void finish() override;
-    SparkleRegion sparkleRegion() const override;
+    Sparkles sparklesFor(std::string_view button) const override;
 
     void setScreen(Side side);
+    void celebrate(std::string_view button);
     void press(Clip& pressed);
     void startSoak();
     void endSoak();

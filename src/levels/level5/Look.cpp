@@ -2,6 +2,11 @@
 
 namespace marivelle::level5 {
 
+std::vector<PaperDoll::Slot> RoyalLook::slots() const {
+    return {{"dress", dress},       {"hair", hair},       {"crown", crown},
+            {"necklace", necklace}, {"earring", earring}, {"shoe", shoe}};
+}
+
 LookValues Look::values() const {
     LookValues all{{"CURRENT_ROYAL_DRESS", royal.dress},     {"CURRENT_ROYAL_HAIR", royal.hair},
                    {"CURRENT_ROYAL_CROWN", royal.crown},     {"CURRENT_ROYAL_NECKLACE", royal.necklace},

@@ -4,23 +4,29 @@
 #include <string>
 
 #include "levels/common/LevelScene.h"
+#include "levels/common/PaperDoll.h"
 
 namespace marivelle::level5 {
 
 inline constexpr int nailCount = 5;
+inline constexpr const char* defaultDress = "RoyalDress_Default";
+inline constexpr const char* defaultHair = "RoyalHair_Default";
+inline constexpr const char* defaultShoe = "RoyalShoe_Default";
 inline constexpr const char* defaultShape = "Shape_Default";
 inline constexpr const char* noPolish = "NailPolish_Default";
 inline constexpr const char* noArt = "NailArt_Default";
 
 /// What she wears to the soiree, by item key. An empty key is nothing.
 struct RoyalLook {
-    std::string dress = "RoyalDress_Default";
-    std::string hair = "RoyalHair_Default";
+    std::string dress = defaultDress;
+    std::string hair = defaultHair;
     std::string crown;
     std::string necklace;
     std::string earring;
-    std::string shoe = "RoyalShoe_Default";
+    std::string shoe = defaultShoe;
     std::string prop;  ///< Only while she plays with it.
+
+    std::vector<PaperDoll::Slot> slots() const;
 };
 
 /// A nail only ever goes forward through these.
