@@ -48,7 +48,10 @@ void Effects::sparkleFrame() {
                      .gravity = {-1, 1},
                      .scale = {0, 1},
                      .fade = 0.02});
-    if (++sparkleFrames_ < celebrationFrames) return;
+    if (++sparkleFrames_ >= celebrationFrames) endCelebration();
+}
+
+void Effects::endCelebration() {
     sparkleFrames_ = 0;
     particles_.clear();
     sparkles_.cancel();

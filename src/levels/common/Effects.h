@@ -30,6 +30,8 @@ public:
     void celebrateBriefly();
     /// Silent sparkles for that many frames. A run that is under way is left as it is.
     void sprinkle(int frames);
+    /// Ends the sparkles, if they are running.
+    void endCelebration();
     /// One of the heroine's nine exclamations, none twice until all have been heard.
     void playRandomExp();
 

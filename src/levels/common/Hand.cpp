@@ -32,10 +32,14 @@ void Hand::flyHome(Action landed) {
     if (tool_->shrinks) scope_.tween(*clip_, seconds, {.scale = 0.5, .alpha = 0.4});
     flight_ = scope_.tween(*clip_, seconds, {.x = tool_->home.x, .y = tool_->home.y, .rotation = 0})
                   .then([this, landed = std::move(landed)] {
-                      restoreItem();
-                      drop();
+                      putAway();
                       if (landed) landed();
                   });
+}
+
+void Hand::putAway() {
+    restoreItem();
+    drop();
 }
 
 void Hand::restoreItem() {

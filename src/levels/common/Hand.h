@@ -19,6 +19,8 @@ public:
     void flyHome(Action landed = {});
     /// The tool is used up where it is. Its tray item keeps the look that it has.
     void drop();
+    /// The tool is back on the tray at once.
+    void putAway();
 
     /// Null if the hand is empty. A tool on its way home is still held.
     const Tool* tool() const { return tool_; }

@@ -24,6 +24,11 @@ public:
     virtual void press(const PointerEvent& event) = 0;
     /// A move with a tool on the pointer.
     virtual void move(const PointerEvent& /*event*/) {}
+    /// A move with an empty hand. True if it rubs her.
+    virtual bool stroke(const PointerEvent& /*event*/) { return false; }
+    /// A press with a tool on the pointer, and any lift. Both come before a tool is let go.
+    virtual void pressWithTool() {}
+    virtual void lift() {}
     /// A tool sets off home.
     virtual void putBack(const Tool& /*tool*/) {}
     /// It is back in its place.

@@ -7,7 +7,10 @@ TrayScreen::TrayScreen(LevelScene& level, std::string_view symbol, std::span<con
     at("btnPrev").visible = first > 1;
     scope.onPress([this](const PointerEvent& event) { onPress(event); });
     scope.onMove([this](const PointerEvent& event) { onMove(event); });
-    scope.onRelease([this](const PointerEvent&) { letGo(); });
+    scope.onRelease([this](const PointerEvent&) {
+        station_->lift();
+        letGo();
+    });
     scope.onTap([this](const PointerEvent& event) { onTap(event); });
 }
 
@@ -37,14 +40,16 @@ void TrayScreen::letGo() {
 
 void TrayScreen::onPress(const PointerEvent& event) {
     if (tray.turning()) return;
+    const bool held = hand.tool() != nullptr;
+    if (hand.working()) station_->pressWithTool();
     // A tool can still be here if the finger was lifted off the screen, over the HUD or a popup.
-    if (hand.tool() != nullptr) return letGo();
+    if (held) return letGo();
     station_->press(event);
 }
 
 void TrayScreen::onMove(const PointerEvent& event) {
     if (hand.working()) station_->move(event);
-    if (hand.tool() == nullptr) playEffects("stopRub");
+    if (hand.tool() == nullptr && !station_->stroke(event)) playEffects("stopRub");
 }
 
 void TrayScreen::onTap(const PointerEvent& event) {

@@ -20,6 +20,7 @@ public:
     /// Each uses up the zones that hold the point or overlap the node, and returns them.
     std::vector<ClipPtr> consume(Point point);
     std::vector<ClipPtr> consume(const Node& tool);
+    const std::vector<ClipPtr>& left() const { return left_; }
     bool done() const { return left_.empty(); }
 
 private:

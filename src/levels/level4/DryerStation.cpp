@@ -1,0 +1,93 @@
+#include "levels/level4/DryerStation.h"
+
+namespace marivelle::level4 {
+namespace {
+
+constexpr Tool serum{.item = "serum", .symbol = "Dserum_Level4", .home = {80.95, 705.05},
+                     .hint = Hint::serumHint_Level4, .hintPictures = hairHint};
+constexpr Tool dryer{.item = "dryer", .symbol = "Ddryer_Level4", .home = {360.65, 720.15}, .turn = 20, .runs = true,
+                     .hint = Hint::dryerHint_Level4, .hintPictures = hairHint};
+
+constexpr Emitter hotAir{.symbol = "Spark5_Level4", .perFrame = 5, .cap = 60, .y = {-5, 5}, .xVel = {-20, -40},
+                         .yVel = 10, .drag = 0.8, .gravity = -0.3, .scale = {0.5, 0.8}, .shrink = 1.05};
+
+constexpr std::array dryerZones{3, 4, 5, 6, 10, 12, 14, 15};
+constexpr auto dropPlaces = std::to_array<Point>({{73, -229.8}, {123.4, -204.55}, {16.9, -314.1}, {-69.2, -280.4}, {-28.5, -248.4}, {-111, -133.6}, {-111, -46.1}, {73, -14.4}, {123.4, -47.55}});
+constexpr int serumMoves = 150;
+constexpr int countsPerDrop = 25;
+
+}  // namespace
+
+DryerStation::DryerStation(Level4_A& owner) : SpaStation(owner) {
+    heroine.letHairDown();
+    heroine.setHairAlpha("hair2", 1);
+    heroine.setHairAlpha("oilMC", 0);
+    heroine.setHairAlpha("defaultHair", 0);
+}
+
+void DryerStation::guide() {
+    screen.pointTo(serumDone_ ? dryer.item : serum.item);
+}
+
+void DryerStation::press(const PointerEvent& event) {
+    if (event.name() == dryer.item) takeDryer();
+    if (event.name() == serum.item) {
+        screen.take(serum);
+        hand.sticky = true;
+        screen.at("serumTargets").visible = true;
+    }
+}
+
+void DryerStation::takeDryer() {
+    std::vector<std::string> names;
+    for (const int zone : dryerZones) names.push_back("hitShampoo" + std::to_string(zone));
+    zones_.show(screen.clip(), names);
+    screen.take(dryer);
+    screen.fx.stream(hand, hotAir);
+    screen.playEffects("hair_dryer");
+}
+
+void DryerStation::move(const PointerEvent& event) {
+    if (hand.holds(dryer)) return blow();
+    if (onHair(event.position)) spray();
+}
+
+void DryerStation::spray() {
+    if (hand.clip().frame() == 1) {
+        hand.clip().gotoAndPlay(2);
+        screen.playEffects("hair_spray");
+    }
+    if (!screen.moveCntr.every(serumMoves)) return;
+    fadeFront("serumHair", 1.5, 1);
+    screen.at("serumTargets").visible = false;
+    screen.fx.celebrate();
+    screen.hints.learn(serum);
+    hand.putAway();
+    finish(serumDone_);
+}
+
+// The wetter she still is, the faster the drops run.
+void DryerStation::blow() {
+    for (std::size_t i = 0; i < zones_.left(); ++i) {
+        if (screen.moveCntr.every(countsPerDrop)) heroine.addWaterDrop(dropPlaces);
+    }
+    if (zones_.consume(hand.tip()) == 0 || zones_.left() > 0) return;
+    fadeFront("fHair", 1.5, 1);
+    scope.after(1.5, [this] { finish(dried_); });
+    screen.fx.celebrate();
+    screen.hints.learn(dryer);
+    screen.fx.playRandomExp();
+}
+
+void DryerStation::finish(bool& step) {
+    step = true;
+    serumDone_ && dried_ ? screen.showNext() : guide();
+}
+
+void DryerStation::putBack(const Tool& /*tool*/) {
+    screen.playEffects("stop_hair_dryer");
+    heroine.removeWaterDrops();
+    zones_.hide();
+}
+
+}  // namespace marivelle::level4

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "levels/level4/Targets.h"
+#include "levels/level4/SpaStation.h"
+
+namespace marivelle::level4 {
+
+/// Serum and hair dryer, in either order.
+class DryerStation final : public SpaStation {
+public:
+    explicit DryerStation(Level4_A& owner);
+
+    std::string_view firstItem() const override { return "serum"; }
+    void press(const PointerEvent& event) override;
+    void move(const PointerEvent& event) override;
+    void putBack(const Tool& tool) override;
+
+private:
+    void guide() override;
+    void takeDryer();
+    void spray();
+    void blow();
+    void finish(bool& step);
+
+    Targets zones_;
+    bool serumDone_ = false;
+    bool dried_ = false;
+};
+
+}  // namespace marivelle::level4

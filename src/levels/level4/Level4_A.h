@@ -1,0 +1,31 @@
+#pragma once
+
+#include "levels/common/TrayScreen.h"
+#include "levels/level4/Heroine.h"
+
+namespace marivelle::level4 {
+
+/// The hair spa: six pages of tools, from oil to dryer. Next shows only when a page's work is done.
+class Level4_A final : public TrayScreen {
+public:
+    Level4_A(LevelScene& level, const Look& look);
+
+    const Look& look;
+    Heroine heroine;
+
+    /// Points the hand at "heroine", "steamer" or "scrunchy", or at "none".
+    void prompt(std::string_view label) const { at("hand1").gotoAndStop(label); }
+    bool prompts(std::string_view label) const { return at("hand1").label() == label; }
+
+    void showNext();
+    void hideNext();
+    bool nextShown() const { return at("btnNext").visible; }
+    /// Pulses that tray item while the page has work left, and Next after that.
+    void pointTo(std::string_view item);
+
+private:
+    std::unique_ptr<Station> makeStation(int page) override;
+    void next() override;
+};
+
+}  // namespace marivelle::level4

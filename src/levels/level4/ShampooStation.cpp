@@ -1,0 +1,103 @@
+#include "levels/level4/ShampooStation.h"
+
+namespace marivelle::level4 {
+namespace {
+
+constexpr Tool palm{.item = "shampoo", .symbol = "Dpalm_Level4", .home = {89.9, 692.15}, .away = Away::unchanged,
+                    .shrinks = true, .hint = Hint::applyShampooHint_Level4, .hintPictures = hairHint};
+constexpr Tool shower{.item = "handShower1", .symbol = "DhandShower_Level4", .home = {323.65, 739.95}, .runs = true,
+                      .hint = Hint::washShampooHint_Level4, .hintPictures = hairHint};
+
+constexpr int zoneCount = 18;
+constexpr std::size_t zonesSpared = 10;  // So many may stay dry, and her hair still washes.
+constexpr std::size_t foamCap = 19;
+
+}  // namespace
+
+ShampooStation::ShampooStation(Level4_A& owner) : SpaStation(owner), foam_(owner.scope, owner.random(), foamCap) {
+    heroine.letHairDown();
+}
+
+void ShampooStation::guide() {
+    screen.pointTo(lathered_ ? shower.item : palm.item);
+}
+
+void ShampooStation::press(const PointerEvent& event) {
+    if (event.name() == palm.item) pressShampoo();
+    if (panel_ && panel_->offers(event.target)) choose(event.name());
+    if (event.name() == shower.item) {
+        panel_.reset();
+        screen.moveCntr.reset();
+        startShower(shower);
+    }
+}
+
+// One press opens the panel, and the next takes a palmful.
+void ShampooStation::pressShampoo() {
+    if (!panel_) {
+        panel_ = makeView<SidePanel>(screen, "ShampooPannel_Level4");
+        if (foamSymbol_.empty()) screen.pulse.start(panel_->clip().at("shampoo2"));
+        return;
+    }
+    if (foamSymbol_.empty()) return;
+    panel_.reset();
+    screen.hideNext();
+    zones_.show(screen.clip(), numbered("hitShampoo", zoneCount));
+    screen.take(palm);
+}
+
+void ShampooStation::choose(const std::string& key) {
+    foamSymbol_ = screen.level.symbol(std::string("ShampooFoam") + key.back());
+    screen.item(palm.item).gotoAndStop(key);
+    screen.fx.showSparkle({89.95, 712.3}, 1.5);
+    screen.pointTo(palm.item);
+}
+
+void ShampooStation::move(const PointerEvent& event) {
+    hand.holds(palm) ? lather(event.position) : rinse(event.position);
+}
+
+void ShampooStation::lather(Point pointer) {
+    const std::size_t touched = zones_.consume(pointer);
+    if (touched == 0) return;
+    for (std::size_t i = 0; i < touched; ++i) foam_.add(foamSymbol_, pointer, 1);
+    screen.rubSound.play("bubble_sound");
+    screen.tray.page().raise();
+    screen.at("btnNext").raise();
+    for (const ClipPtr& hint : screen.hints.shown()) hint->raise();
+    hand.clip().raise();
+
+    if (zones_.left() > zonesSpared) return;
+    lathered_ = true;
+    screen.hints.learn(palm);
+    if (zones_.left() > 0) return;
+    screen.fx.celebrate();
+    guide();
+}
+
+void ShampooStation::rinse(Point pointer) {
+    foam_.rinseAt(pointer);
+    if (!lathered_ || !screen.moveCntr.every(4)) return;
+    fadeFront("hair2", 1.5, 1);
+    fadeFront("defaultHair", 1, 0);
+    for (Clip* oil : heroine.hair("oilMC")) oil->alpha -= 0.09;
+    if (washed_ || !looksWashed()) return;
+    washed_ = true;
+    screen.fx.celebrate();
+    screen.hints.learn(shower);
+    screen.fx.playRandomExp();
+}
+
+bool ShampooStation::looksWashed() const {
+    return heroine.hair("hair2").front()->alpha >= 0.9;
+}
+
+void ShampooStation::putBack(const Tool& tool) {
+    heroine.setEyes("open");
+    zones_.hide();
+    if (&tool != &shower) return;
+    screen.playEffects("stop_hand_shower");
+    if (looksWashed()) screen.showNext();
+}
+
+}  // namespace marivelle::level4

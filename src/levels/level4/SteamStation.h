@@ -1,0 +1,26 @@
+#pragma once
+
+#include "levels/level4/SpaStation.h"
+
+namespace marivelle::level4 {
+
+/// The steamer: one press lowers it, and another lifts it once the stopwatch has run out.
+class SteamStation final : public SpaStation {
+public:
+    explicit SteamStation(Level4_A& owner);
+
+    std::string_view firstItem() const override { return "steamer"; }
+    void press(const PointerEvent& event) override;
+
+
+private:
+    void guide() override { screen.pointTo(firstItem()); }
+    void start();
+    void raise();
+    void steamerDone();
+    void playSteamer(std::string_view label) const;
+
+    bool steaming_ = false;
+};
+
+}  // namespace marivelle::level4
