@@ -3,16 +3,22 @@
 namespace marivelle::level4 {
 namespace {
 
-constexpr Tool comb{.item = "comb", .symbol = "Dcomb_Level4", .home = {112.2, 741.85}, .away = Away::blank,
-                    .hint = Hint::combHint_Level4, .hintPictures = hairHint};
-constexpr Tool scrunchy{.item = "scrunchy", .symbol = "Dscrunchy_Level4", .home = {361, 706.15}, .away = Away::blank};
+constexpr Tool comb{.item = "comb",
+                    .symbol = "Dcomb_Level4",
+                    .home = {112.2, 741.85},
+                    .away = Away::blank,
+                    .hint = Hint::combHint_Level4,
+                    .hintPictures = hairHint};
+constexpr Tool scrunchy{
+    .item = "scrunchy", .symbol = "Dscrunchy_Level4", .home = {361, 706.15}, .away = Away::blank};
 
 constexpr int combMoves = 60;
 
 }  // namespace
 
 CombStation::CombStation(Level4_A& owner) : SpaStation(owner) {
-    for (const char* style : {"hair.sHair", "hair.pHair"}) heroine.at(style).gotoAndStop(screen.look.currentOil);
+    for (const char* style : {"hair.sHair", "hair.pHair"})
+        heroine.at(style).gotoAndStop(screen.look.currentOil);
 }
 
 void CombStation::guide() {

@@ -3,10 +3,19 @@
 namespace marivelle::level4 {
 namespace {
 
-constexpr Tool palm{.item = "conditioner", .symbol = "Dpalm_Level4", .home = {107.75, 702}, .away = Away::unchanged,
-                    .shrinks = true, .hint = Hint::applyConditionerHint_Level4, .hintPictures = hairHint};
-constexpr Tool shower{.item = "handShower2", .symbol = "DhandShower_Level4", .home = {157.9, 767.2}, .runs = true,
-                      .hint = Hint::washConditionerHint_Level4, .hintPictures = hairHint};
+constexpr Tool palm{.item = "conditioner",
+                    .symbol = "Dpalm_Level4",
+                    .home = {107.75, 702},
+                    .away = Away::unchanged,
+                    .shrinks = true,
+                    .hint = Hint::applyConditionerHint_Level4,
+                    .hintPictures = hairHint};
+constexpr Tool shower{.item = "handShower2",
+                      .symbol = "DhandShower_Level4",
+                      .home = {157.9, 767.2},
+                      .runs = true,
+                      .hint = Hint::washConditionerHint_Level4,
+                      .hintPictures = hairHint};
 constexpr Tool towel{.item = "towel", .symbol = "Dtowel2_Level4", .home = {345.45, 706.55}, .runs = true};
 
 std::vector<std::string> patchNames() {
@@ -58,10 +67,13 @@ void ConditionerStation::spread(Point pointer) {
 }
 
 void ConditionerStation::rinse(Point pointer) {
-    for (const ClipPtr& patch : patches_.consume(pointer)) scope.tween(*patch, 0.5, {.alpha = 0}, Ease::circIn);
+    for (const ClipPtr& patch : patches_.consume(pointer))
+        scope.tween(*patch, 0.5, {.alpha = 0}, Ease::circIn);
     // A patch that an earlier go has washed cannot be seen, so it must not hold the step up.
-    const bool clean = patches_.done() ||
-                       (applied_ && std::ranges::all_of(patches_.left(), [](const ClipPtr& patch) { return patch->alpha <= 0; }));
+    const bool clean =
+        patches_.done() || (applied_ && std::ranges::all_of(patches_.left(), [](const ClipPtr& patch) {
+                                return patch->alpha <= 0;
+                            }));
     if (washed_ || !clean) return;
     washed_ = true;
     screen.pulseTo(towel.item);

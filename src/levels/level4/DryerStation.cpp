@@ -3,16 +3,40 @@
 namespace marivelle::level4 {
 namespace {
 
-constexpr Tool serum{.item = "serum", .symbol = "Dserum_Level4", .home = {80.95, 705.05},
-                     .hint = Hint::serumHint_Level4, .hintPictures = hairHint};
-constexpr Tool dryer{.item = "dryer", .symbol = "Ddryer_Level4", .home = {360.65, 720.15}, .turn = 20, .runs = true,
-                     .hint = Hint::dryerHint_Level4, .hintPictures = hairHint};
+constexpr Tool serum{.item = "serum",
+                     .symbol = "Dserum_Level4",
+                     .home = {80.95, 705.05},
+                     .hint = Hint::serumHint_Level4,
+                     .hintPictures = hairHint};
+constexpr Tool dryer{.item = "dryer",
+                     .symbol = "Ddryer_Level4",
+                     .home = {360.65, 720.15},
+                     .turn = 20,
+                     .runs = true,
+                     .hint = Hint::dryerHint_Level4,
+                     .hintPictures = hairHint};
 
-constexpr Emitter hotAir{.symbol = "Spark5_Level4", .perFrame = 5, .cap = 60, .y = {-5, 5}, .xVel = {-20, -40},
-                         .yVel = 10, .drag = 0.8, .gravity = -0.3, .scale = {0.5, 0.8}, .shrink = 1.05};
+constexpr Emitter hotAir{.symbol = "Spark5_Level4",
+                         .perFrame = 5,
+                         .cap = 60,
+                         .y = {-5, 5},
+                         .xVel = {-20, -40},
+                         .yVel = 10,
+                         .drag = 0.8,
+                         .gravity = -0.3,
+                         .scale = {0.5, 0.8},
+                         .shrink = 1.05};
 
 constexpr std::array dryerZones{3, 4, 5, 6, 10, 12, 14, 15};
-constexpr auto dropPlaces = std::to_array<Point>({{73, -229.8}, {123.4, -204.55}, {16.9, -314.1}, {-69.2, -280.4}, {-28.5, -248.4}, {-111, -133.6}, {-111, -46.1}, {73, -14.4}, {123.4, -47.55}});
+constexpr auto dropPlaces = std::to_array<Point>({{73, -229.8},
+                                                  {123.4, -204.55},
+                                                  {16.9, -314.1},
+                                                  {-69.2, -280.4},
+                                                  {-28.5, -248.4},
+                                                  {-111, -133.6},
+                                                  {-111, -46.1},
+                                                  {73, -14.4},
+                                                  {123.4, -47.55}});
 constexpr int serumMoves = 150;
 constexpr int countsPerDrop = 25;
 
@@ -81,7 +105,7 @@ void DryerStation::blow() {
 
 void DryerStation::finish(bool& step) {
     step = true;
-    serumDone_ && dried_ ? screen.showNext() : guide();
+    serumDone_&& dried_ ? screen.showNext() : guide();
 }
 
 void DryerStation::putBack(const Tool& /*tool*/) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "levels/level4/Targets.h"
 #include "levels/level4/SpaStation.h"
+#include "levels/level4/Targets.h"
 
 namespace marivelle::level4 {
 

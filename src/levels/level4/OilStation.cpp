@@ -21,7 +21,14 @@ struct Side {
 
 constexpr auto frontPlaces = std::to_array<Point>(
     {{261.6, 483.7}, {249.6, 286.7}, {313.6, 193.7}, {434.6, 223.5}, {468.6, 304.5}, {491.75, 469.5}});
-constexpr auto backPlaces = std::to_array<Point>({{249.25, 286.55}, {314.1, 196.4}, {433.4, 224.3}, {467.85, 306.35}, {358.8, 362.1}, {473.3, 525.3}, {340.95, 523.25}, {273.1, 466.45}});
+constexpr auto backPlaces = std::to_array<Point>({{249.25, 286.55},
+                                                  {314.1, 196.4},
+                                                  {433.4, 224.3},
+                                                  {467.85, 306.35},
+                                                  {358.8, 362.1},
+                                                  {473.3, 525.3},
+                                                  {340.95, 523.25},
+                                                  {273.1, 466.45}});
 constexpr Side front{frontPlaces, 0.09, {.hint = Hint::spreadOilHint_Level4, .hintPictures = hairHint}};
 constexpr Side back{backPlaces, 0.07, {.hint = Hint::spreadOil2Hint_Level4, .hintPictures = hairHint}};
 
@@ -63,7 +70,8 @@ void OilStation::guide() {
 
 void OilStation::press(const PointerEvent& event) {
     if (oiling_ == Oiling::pouring) return;
-    if (event.name() == bottle.item) return screen.look.oilMixed() ? takeBottle() : screen.level.createMiniGame();
+    if (event.name() == bottle.item)
+        return screen.look.oilMixed() ? takeBottle() : screen.level.createMiniGame();
     if (event.name() == massageTool.item) takeMassageTool();
     if (event.name() == "char" && screen.prompts("heroine")) turnHerRound();
 }

@@ -5,7 +5,8 @@
 
 namespace marivelle::level4 {
 
-/// Oil is dripped on her hair and rubbed in, from the front and then from behind, where she also has her massage.
+/// Oil is dripped on her hair and rubbed in, from the front and then from behind, where she also has her
+/// massage.
 class OilStation final : public SpaStation {
 public:
     explicit OilStation(Level4_A& owner);

@@ -3,10 +3,19 @@
 namespace marivelle::level4 {
 namespace {
 
-constexpr Tool palm{.item = "shampoo", .symbol = "Dpalm_Level4", .home = {89.9, 692.15}, .away = Away::unchanged,
-                    .shrinks = true, .hint = Hint::applyShampooHint_Level4, .hintPictures = hairHint};
-constexpr Tool shower{.item = "handShower1", .symbol = "DhandShower_Level4", .home = {323.65, 739.95}, .runs = true,
-                      .hint = Hint::washShampooHint_Level4, .hintPictures = hairHint};
+constexpr Tool palm{.item = "shampoo",
+                    .symbol = "Dpalm_Level4",
+                    .home = {89.9, 692.15},
+                    .away = Away::unchanged,
+                    .shrinks = true,
+                    .hint = Hint::applyShampooHint_Level4,
+                    .hintPictures = hairHint};
+constexpr Tool shower{.item = "handShower1",
+                      .symbol = "DhandShower_Level4",
+                      .home = {323.65, 739.95},
+                      .runs = true,
+                      .hint = Hint::washShampooHint_Level4,
+                      .hintPictures = hairHint};
 
 constexpr int zoneCount = 18;
 constexpr std::size_t zonesSpared = 10;  // So many may stay dry, and her hair still washes.
@@ -14,7 +23,8 @@ constexpr std::size_t foamCap = 19;
 
 }  // namespace
 
-ShampooStation::ShampooStation(Level4_A& owner) : SpaStation(owner), foam_(owner.scope, owner.random(), foamCap) {
+ShampooStation::ShampooStation(Level4_A& owner)
+    : SpaStation(owner), foam_(owner.scope, owner.random(), foamCap) {
     heroine.letHairDown();
 }
 
@@ -62,8 +72,7 @@ void ShampooStation::lather(Point pointer) {
     if (touched == 0) return;
     for (std::size_t i = 0; i < touched; ++i) foam_.add(foamSymbol_, pointer, 1);
     screen.rubSound.play("bubble_sound");
-    screen.tray.page().raise();
-    screen.at("btnNext").raise();
+    screen.tray.raise();
     for (const ClipPtr& hint : screen.hints.shown()) hint->raise();
     hand.clip().raise();
 

@@ -2,8 +2,8 @@
 
 #include "levels/common/Foam.h"
 #include "levels/common/SidePanel.h"
-#include "levels/level4/Targets.h"
 #include "levels/level4/SpaStation.h"
+#include "levels/level4/Targets.h"
 
 namespace marivelle::level4 {
 

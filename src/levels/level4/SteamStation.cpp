@@ -10,9 +10,8 @@ constexpr auto dropPlaces = std::to_array<Point>(
 
 SteamStation::SteamStation(Level4_A& owner) : SpaStation(owner) {
     Clip& hood = screen.at("steamer1MC");
-    scope.onCue(hood, "lowered", [this](Clip&) {
-        screen.stopwatch.start({.gone = [this] { screen.prompt("steamer"); }});
-    });
+    scope.onCue(hood, "lowered",
+                [this](Clip&) { screen.stopwatch.start({.gone = [this] { screen.prompt("steamer"); }}); });
     scope.onCue(hood, "drop", [this](Clip&) { heroine.addWaterDrop(dropPlaces); });
     scope.onCue(hood, "sigh", [this](Clip&) { screen.fx.playRandomExp(); });
     scope.onCue(hood, "lifted", [this](Clip&) { steamerDone(); });

@@ -12,7 +12,6 @@ public:
     std::string_view firstItem() const override { return "steamer"; }
     void press(const PointerEvent& event) override;
 
-
 private:
     void guide() override { screen.pointTo(firstItem()); }
     void start();
