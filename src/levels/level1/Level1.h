@@ -14,6 +14,7 @@ private:
     void resetLook() override { look_ = {}; }
     LookValues lookValues() const override { return look_.values(); }
     Owned<Screen> makeStep(int step) override;
+    Owned<Screen> makeMiniGame() override;
     Owned<Screen> makeEndScreen() override;
 
     Look look_;

@@ -51,6 +51,8 @@ LookValues Look::values() const {
         {"newLipstick", paint(Makeup::lips).chosen},
         {"lipGlossDone", lipGlossDone},
         {"currentHair", currentHair},
+        {"floralColor", floralColor},
+        {"essentialOilColor", essentialOilColor},
         {"facialCleanserColor", facialCleanserColor},
         {"comingFromMiniGame", comingFromMiniGame},
     };

@@ -19,6 +19,7 @@ constexpr std::string_view bareLook(Makeup kind) {
 
 inline constexpr std::array<std::string_view, 3> powderShades{"compactPowder2", "compactPowder3",
                                                               "compactPowder4"};
+inline constexpr std::string_view noColour = "color1";
 inline constexpr int pimpleCount = 5;
 inline constexpr int hairsPerBrow = 4;
 
@@ -65,6 +66,8 @@ struct Look {
     bool lipGlossDone = false;
     std::string currentHair = "default";
 
+    std::string floralColor{noColour};
+    std::string essentialOilColor{noColour};
     std::string facialCleanserColor = "empty";  ///< Made in the mini game: "orange", "purple" or "red".
     bool comingFromMiniGame = false;
 };

@@ -3,6 +3,7 @@
 #include "levels/level4/EndScreen_Level4.h"
 #include "levels/level4/Level4_A.h"
 #include "levels/level4/Level4_B.h"
+#include "levels/level4/MiniGame_Level4.h"
 
 namespace marivelle::level4 {
 
@@ -18,6 +19,10 @@ LookValues Level4::lookValues() const {
 Owned<Screen> Level4::makeStep(int step) {
     if (step == 1) return makeView<Level4_A>(*this, look_);
     return makeView<Level4_B>(*this, look_);
+}
+
+Owned<Screen> Level4::makeMiniGame() {
+    return makeView<MiniGame_Level4>(*this, look_);
 }
 
 Owned<Screen> Level4::makeEndScreen() {
