@@ -19,6 +19,7 @@ void Particles::update(Particle& particle) const {
 void Particles::make(const Emitter& emitter, Point origin) {
     const auto draw = [this](Range range) { return random_.real(range.from, range.to); };
     Clip& clip = container_.add(emitter.symbol, origin + Point{draw(emitter.x), draw(emitter.y)});
+    clip.name = "particle";
     clip.input = Input::off;
     clip.setScale(draw(emitter.scale));
     if (emitter.behind) container_.setDepth(clip, 1);
