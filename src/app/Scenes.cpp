@@ -1,5 +1,11 @@
 #include "app/Scenes.h"
 
+#include "comics/Comic.h"
+#include "comics/Comic1_Level1.h"
+#include "comics/Comic2_Level2.h"
+#include "comics/Comic3_Level3.h"
+#include "comics/Comic4_Level4.h"
+#include "comics/Comic5_Level5.h"
 #include "front/Selection.h"
 #include "front/Welcome.h"
 #include "levels/level1/Level1.h"
@@ -21,6 +27,11 @@ SceneRegistry allScenes() {
     SceneRegistry scenes;
     scenes[SceneKey::Welcome] = make<front::Welcome>;
     scenes[SceneKey::LevelSelection] = make<front::Selection>;
+    scenes[SceneKey::Comic1] = make<comics::Comic<comics::Comic1_Level1>>;
+    scenes[SceneKey::Comic2] = make<comics::Comic<comics::Comic2_Level2>>;
+    scenes[SceneKey::Comic3] = make<comics::Comic<comics::Comic3_Level3>>;
+    scenes[SceneKey::Comic4] = make<comics::Comic<comics::Comic4_Level4>>;
+    scenes[SceneKey::Comic5] = make<comics::Comic<comics::Comic5_Level5>>;
     scenes[SceneKey::Level1] = make<level1::Level1>;
     scenes[SceneKey::Level2] = make<level2::Level2>;
     scenes[SceneKey::Level4] = make<level4::Level4>;

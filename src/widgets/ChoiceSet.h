@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,17 @@ public:
         Point position;
     };
 
-    /// `chosen` hears the button's name at every tap, also on the marked one.
-    ChoiceSet(Clip& parent, std::vector<Choice> choices, std::function<void(const std::string&)> chosen);
+    /// `chosen` hears the button's name at every tap, also on the marked one. With `burstFrom` they all fly
+    /// out of that point together.
+    ChoiceSet(Clip& parent, std::vector<Choice> choices, std::function<void(const std::string&)> chosen,
+              std::optional<Point> burstFrom = {});
+
+    bool ready() const { return clip().input != Input::off; }
 
 private:
+    Clip& make(const Choice& choice);
     void popIn(std::size_t index);
+    void burst(Point from);
     void mark(const Clip& button);
 
     std::vector<Choice> choices_;

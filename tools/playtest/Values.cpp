@@ -75,6 +75,7 @@ std::string valueOf(const Run& run, const std::string& name) {
     if (name == "GameState") return text(nameOf(shell.GameState()));
     if (name == "GameStateG") return scene != nullptr ? text(nameOf(scene->GameStateG)) : none;
     if (name == "scene") return scene != nullptr ? text(nameOf(shell.router().key().value())) : none;
+    if (name == "requested") return shell.router().key() ? text(nameOf(*shell.router().key())) : none;
     if (name == "quit") return text(shell.wantsToQuit());
     if (name == "opened") return pages.empty() ? none : pages.back();
     if (name == "volume.music") return text(shell.sound().musicVolume());
