@@ -10,6 +10,7 @@
 #include "front/Welcome.h"
 #include "levels/level1/Level1.h"
 #include "levels/level2/Level2.h"
+#include "levels/level3/Level3.h"
 #include "levels/level4/Level4.h"
 #include "levels/level5/Level5.h"
 
@@ -34,6 +35,7 @@ SceneRegistry allScenes() {
     scenes[SceneKey::Comic5] = make<comics::Comic<comics::Comic5_Level5>>;
     scenes[SceneKey::Level1] = make<level1::Level1>;
     scenes[SceneKey::Level2] = make<level2::Level2>;
+    scenes[SceneKey::Level3] = make<level3::Level3>;
     scenes[SceneKey::Level4] = make<level4::Level4>;
     scenes[SceneKey::Level5] = make<level5::Level5>;
     return scenes;
