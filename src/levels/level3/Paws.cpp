@@ -37,10 +37,10 @@ void Paws::clear(Coat coat) {
 
 void Paws::draw() const {
     for (int nail = 0; nail < nailCount; ++nail) {
-        const Clip& paw = clip_->at(nail < 4 ? "palm1" : "palm2");
         const std::string number = std::to_string(nail % 4 + 1);
-        paw.at("nailpaint" + number).gotoAndStop(paints_.at(nail));
-        paw.at("nailart" + number).gotoAndStop(arts_.at(nail));
+        const Clip& claw = clip_->at(nail < 4 ? "palm1" : "palm2").at("Nail" + number);
+        claw.at("nailpaint" + number).gotoAndStop(paints_.at(nail));
+        claw.at("nailart" + number).gotoAndStop(arts_.at(nail));
     }
 }
 
