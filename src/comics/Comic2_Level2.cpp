@@ -114,10 +114,8 @@ void Comic2_Level2::askForHelp() {
 void Comic2_Level2::clearStage(int boxFrame) {
     box().visible = false;
     box().gotoAndStop(boxFrame);
-    for (Clip* speaker : {&sister_, &heroine_}) {
-        speaker->visible = false;
-        speaker->y = aboveStage;
-    }
+    dismiss(sister_, aboveStage);
+    dismiss(heroine_, aboveStage);
 }
 
 Clip& Comic2_Level2::wrapGift(Point position, Action grown) {

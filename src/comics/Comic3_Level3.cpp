@@ -20,7 +20,7 @@ Comic3_Level3::Comic3_Level3(SceneHost& host, Clip& parent)
         [this] { showSleepingDog(); },
         [this] {
             placeBox(360, 3);
-            prepare("Wake up, sleepy pup! The sun is out!", {350, 100, -170, -7, 28});
+            prepare("Wake up, my sleepy pup! The sun is out and the birds are up!", {350, 100, -170, -7, 28});
             comeBack();
         },
         [this] {
@@ -69,6 +69,7 @@ void Comic3_Level3::wakeUp() {
     placeBox(468.6, 2);
     Clip& heroine = addProp("Char_Comic3", "char", {350, aboveStage});
     box().raise();
+    at("btnOK").raise();  // Her gown would hide it.
     prepare("Good morning! I had a lovely dream about a pancake as big as my bed.", {405, 100, -205, -5, 26});
     enter(heroine, 330);
 }
@@ -136,8 +137,7 @@ void Comic3_Level3::showBackground(int number) {
 
 void Comic3_Level3::leave() {
     box().visible = false;
-    at("char").visible = false;
-    at("char").y = aboveStage;
+    dismiss(at("char"), aboveStage);
 }
 
 void Comic3_Level3::comeBack() {

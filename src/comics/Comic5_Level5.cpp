@@ -74,10 +74,8 @@ void Comic5_Level5::openCard() {
 void Comic5_Level5::clearStage(int boxFrame) {
     box().visible = false;
     box().gotoAndStop(boxFrame);
-    for (Clip* speaker : {&heroine_, &dog_}) {
-        speaker->visible = false;
-        speaker->y = aboveStage;
-    }
+    dismiss(heroine_, aboveStage);
+    dismiss(dog_, aboveStage);
 }
 
 void Comic5_Level5::bringHeroine() {

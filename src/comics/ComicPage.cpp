@@ -88,6 +88,11 @@ void ComicPage::enter(Clip& speaker, double standY, Action landed) {
     playEffects("char_appear");
 }
 
+void ComicPage::dismiss(Clip& speaker, double waitY) {
+    speaker.visible = false;
+    if (speaker.y > 0) speaker.y = waitY;
+}
+
 void ComicPage::grow(Clip& thing, double seconds, std::string_view sound, Action grown) {
     thing.visible = true;
     thing.setScale(0);

@@ -41,6 +41,8 @@ protected:
     void dropIn(Clip& speaker, double standY, Action landed = {});
     /// The same with a sound.
     void enter(Clip& speaker, double standY, Action landed = {});
+    /// Hides the speaker and, unless she is still waiting above the stage, lifts her to `waitY`.
+    static void dismiss(Clip& speaker, double waitY);
     /// Swells a thing out of nothing.
     void grow(Clip& thing, double seconds, std::string_view sound, Action grown);
     /// Makes a named picture on top, which lets taps through to the buttons below it.
