@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs the game and plays it in a real window, with real mouse and key events: from the title into level 1,
+# a tool, the pause popup, and out by the exit popup. The saved store shows how far it has got.
+set -euo pipefail
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+cmake --install "$1" --prefix "$scratch" >/dev/null
+cd /
+# The display's own libraries keep memory until the process ends. There is no audio device, on purpose.
+export XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
+
+if env -u DISPLAY -u WAYLAND_DISPLAY "$scratch/bin/marivelle" 2>"$scratch/complaint"; then
+  echo "it ran without a display" && exit 1
+fi
+grep -q '^marivelle: ' "$scratch/complaint"
+
+"$scratch/bin/marivelle" --size 480x800 &
+game=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name Marivelle)
+xdotool windowfocus "$window"
+
+point() { xdotool mousemove --window "$window" "$1" "$2" sleep 0.03; }
+tap() { point "$1" "$2" && xdotool mousedown 1 sleep 0.05 mouseup 1 sleep 0.1; }
+saved() { grep -rqs "\"$1\": *false" "$XDG_DATA_HOME"; }
+gone() { ! kill -0 $game 2>/dev/null; }
+
+# Repeats an action until a check passes, so that a slow machine only takes longer.
+keep() {
+  for _ in $(seq 120); do
+    $2 && return
+    $1 && sleep 0.3
+  done
+  echo "never got to: $2" && exit 1
+}
+
+# Play on the title; in the comic, this spot is bare.
+keep "tap 290 712" "saved ShowAutoPan"
+keep "tap 320 520" "saved showHandOnComic"
+
+skipAndLather() {
+  tap 443 60
+  point 80 720 && xdotool mousedown 1
+  for x in 150 190 230 270 310; do point $x 480; done
+  xdotool mouseup 1
+}
+keep skipAndLather "saved FaceWashHint_Level1"
+
+# Only the pause popup has a way home at this spot, and only the title an exit popup.
+xdotool sleep 1 key Escape sleep 1.5
+tap 134 428
+leave() { xdotool key Escape sleep 0.3 && tap 172 436 || true; }
+keep leave gone
+wait $game
