@@ -4,7 +4,7 @@ namespace marivelle {
 
 TrayScreen::TrayScreen(LevelScene& level, std::string_view symbol, std::span<const TrayPage> pages, int first)
     : StepScreen(level, symbol), tray(clip(), pages, first) {
-    at("btnPrev").visible = first > 1;
+    showPrev(first > 1);
     scope.onPress([this](const PointerEvent& event) { onPress(event); });
     scope.onMove([this](const PointerEvent& event) { onMove(event); });
     scope.onRelease([this](const PointerEvent&) {
@@ -32,6 +32,11 @@ void TrayScreen::sendHome() {
     hints.remove();
     hand.flyHome([this, &tool] { station_->landed(tool); });
     station_->putBack(tool);
+}
+
+// A screen whose pages only go forward has no Prev.
+void TrayScreen::showPrev(bool shown) {
+    if (Clip* prev = clip().find("btnPrev")) prev->visible = shown;
 }
 
 void TrayScreen::letGo() {
@@ -70,11 +75,11 @@ void TrayScreen::prev() {
 
 void TrayScreen::turnTo(int page) {
     const bool forward = page > tray.number();
-    if (page == 1) at("btnPrev").visible = false;
+    if (page == 1) showPrev(false);
     station_->leave();
     stopwatch.dismiss();
     tray.turnTo(page, [this, forward] {
-        at("btnPrev").visible = tray.number() > 1;
+        showPrev(tray.number() > 1);
         pulsesOnArrival(forward) ? pulseTo(station_->firstItem()) : stopPulse();
         station_->arrive();
     });

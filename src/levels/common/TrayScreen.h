@@ -42,6 +42,7 @@ private:
     void onPress(const PointerEvent& event);
     void onMove(const PointerEvent& event);
     void onTap(const PointerEvent& event);
+    void showPrev(bool shown);
     void letGo();
 
     std::unique_ptr<Station> station_;

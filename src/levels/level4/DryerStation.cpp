@@ -97,6 +97,7 @@ void DryerStation::blow() {
     }
     if (zones_.consume(hand.tip()) == 0 || zones_.left() > 0) return;
     fadeFront("fHair", 1.5, 1);
+    fadeFront("hair2", 1.5, 0);
     scope.after(1.5, [this] { finish(dried_); });
     screen.fx.celebrate();
     screen.hints.learn(dryer);

@@ -152,6 +152,8 @@ void OilStation::finishRubbing() {
     if (heroine.facesFront()) {
         heroine.setEyes("open");
         fadeFront("frizz", 1, 0);
+    } else {
+        fade(heroine.at("hair.mHair.frizz"), 1, 0);
     }
     screen.fx.celebrate();
     if (!massaged_) screen.fx.playRandomExp();
