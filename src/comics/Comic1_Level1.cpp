@@ -28,7 +28,7 @@ Comic1_Level1::Comic1_Level1(SceneHost& host, Clip& parent)
             say("Wow, what a pretty shade! It is just right for my dress.", {350, 100, -180, -20, 23});
         },
         [this] {
-            say("I will try it on right now. Where is my mirror?", {350, 100, -180, -10, 26});
+            say("I will try it on right now!", {350, 100, -180, -10, 26});
         },
         [this] { goToMirror(); },
         [this] { findPimples(); },

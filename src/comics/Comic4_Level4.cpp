@@ -41,7 +41,7 @@ void Comic4_Level4::greet() {
 
 void Comic4_Level4::askQuestion() {
     at("bubbleH").remove();
-    prepare("Help Marivelle with her algebra! What is (a + b)² ?", {380, 100, -195, -15, 25}, [this] {
+    prepare("Can you help Marivelle with her algebra? What is (a + b)² ?", {380, 100, -195, -15, 25}, [this] {
         offer({{"Opt1_Comic4", "opt1", {241, 535.5}},
                {"Opt2_Comic4", "opt2", {241, 600.5}},
                {"Opt3_Comic4", "opt3", {241, 660.5}}});
