@@ -3,6 +3,8 @@
 #include <webp/encode.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "artc/ArtError.h"
@@ -11,33 +13,81 @@ namespace marivelle::artc {
 namespace {
 
 constexpr float quality = 66;
-/// 56 levels: enough for a glow at half the size of all 256.
-constexpr int alphaQuality = 75;
-constexpr std::uint32_t colourBits = 0xFFFFFF;
+/// Alpha is stored as it is given. At 100 the encoder would also try ten times as long to pack it.
+constexpr int alphaQuality = 99;
+/// Smooths the seams between blocks when the picture is decoded.
+constexpr int deblocking = 60;
 
-std::uint32_t unpremultiplied(std::uint32_t pixel) {
-    const std::uint32_t alpha = pixel >> 24;
-    if (alpha == 0 || alpha == 255) return pixel;
-    std::uint32_t result = alpha << 24;
-    for (const int shift : {16, 8, 0}) {
-        result |= std::min(255U, (((pixel >> shift) & 255) * 255 + alpha / 2) / alpha) << shift;
-    }
-    return result;
+/// Blue, green and red multiplied by a weight, then the weight: how far the colour is known, 0 to 1.
+using Sample = std::array<float, 4>;
+
+int alphaOf(std::uint32_t pixel) {
+    return static_cast<int>(pixel >> 24);
 }
 
-/// Colour is stored in blocks that straddle edges, so the black of clear pixels would darken the rim.
-/// Carries each colour a block's width into the clear, in the direction of `step`.
-void bleed(std::vector<std::uint32_t>& pixels, std::ptrdiff_t step) {
-    constexpr int reach = 8;
-    const std::vector<std::uint32_t> before = pixels;
-    const auto size = std::ssize(pixels);
-    for (std::ptrdiff_t at = 0; at < size; ++at) {
-        if (before[at] == 0) continue;
-        for (std::ptrdiff_t to = at + step, n = 0; n < reach && to >= 0 && to < size && before[to] == 0;
-             to += step, ++n) {
-            pixels[to] = (before[at] & colourBits) | 1;
+/// The colour of a faint pixel is mostly rounding noise, so it counts for less.
+Sample sampleOf(std::uint32_t pixel) {
+    constexpr int trusted = 128;
+    const float scale = 1.0F / static_cast<float>(std::max(alphaOf(pixel), trusted));
+    const auto channel = [&](int shift) { return static_cast<float>((pixel >> shift) & 255) * scale; };
+    return {channel(0), channel(8), channel(16), channel(24)};
+}
+
+/// Colour is stored in blocks that straddle edges, where any contrast with the clear side would cost bytes
+/// and stain the rim. Makes up each sample's missing weight from ever coarser averages of its surroundings.
+void fillGaps(std::vector<Sample>& samples, int width) {
+    if (samples.size() == 1) return;
+    const int height = static_cast<int>(samples.size()) / width, halfWidth = (width + 1) / 2;
+    std::vector<Sample> coarse(static_cast<std::size_t>(halfWidth) * ((height + 1) / 2));
+    const auto forEachPair = [&](auto visit) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) visit(samples[y * width + x], coarse[y / 2 * halfWidth + x / 2]);
         }
+    };
+    const auto add = [](Sample& sum, const Sample& part, float share) {
+        for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += part[i] * share;
+    };
+    forEachPair([&](const Sample& fine, Sample& block) { add(block, fine, 1); });
+    for (Sample& block : coarse) {
+        const float weight = std::max(block.back(), 1.0F);
+        for (float& value : block) value /= weight;
     }
+    fillGaps(coarse, halfWidth);
+    forEachPair([&](Sample& fine, const Sample& block) { add(fine, block, 1 - fine.back()); });
+}
+
+std::uint32_t colourOf(const Sample& sample) {
+    if (sample.back() <= 0) return 0;
+    const auto channel = [&](int index) {
+        return static_cast<std::uint32_t>(std::min(sample[index] / sample.back(), 1.0F) * 255 + 0.5F);
+    };
+    return channel(0) | channel(1) << 8 | channel(2) << 16;
+}
+
+/// A glow needs fine steps of alpha. On a hard edge a coarse step only moves the edge by a sliver of a pixel.
+std::uint32_t steppedAlpha(std::span<const std::uint32_t> pixels, std::ptrdiff_t at, std::ptrdiff_t width) {
+    constexpr int hardEdge = 56, coarseStep = 32, fineStep = 4;
+    const int alpha = alphaOf(pixels[at]);
+    int least = alpha, most = alpha;
+    for (const std::ptrdiff_t beside : {at - 1, at + 1, at - width, at + width}) {
+        if (beside < 0 || beside >= std::ssize(pixels)) continue;
+        least = std::min(least, alphaOf(pixels[beside]));
+        most = std::max(most, alphaOf(pixels[beside]));
+    }
+    const int step = most - least > hardEdge ? coarseStep : fineStep;
+    return std::min((alpha + step / 2) / step * step, 255);
+}
+
+/// Not premultiplied, and rid of the detail that nobody could see.
+std::vector<std::uint32_t> plainPixels(const Canvas& canvas) {
+    const std::span source(canvas.pixels(), static_cast<std::size_t>(canvas.width()) * canvas.height());
+    std::vector<Sample> samples(source.size());
+    std::ranges::transform(source, samples.begin(), sampleOf);
+    fillGaps(samples, canvas.width());
+    std::vector<std::uint32_t> pixels(source.size());
+    for (std::ptrdiff_t at = 0; at < std::ssize(pixels); ++at)
+        pixels[at] = steppedAlpha(source, at, canvas.width()) << 24 | colourOf(samples[at]);
+    return pixels;
 }
 
 int append(const std::uint8_t* data, std::size_t size, const WebPPicture* picture) {
@@ -48,22 +98,21 @@ int append(const std::uint8_t* data, std::size_t size, const WebPPicture* pictur
 }  // namespace
 
 std::string encodeWebp(const Canvas& canvas) {
-    const int width = canvas.width();
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * canvas.height());
-    std::transform(canvas.pixels(), canvas.pixels() + pixels.size(), pixels.begin(), unpremultiplied);
-    for (const int step : {1, -1, width, -width}) bleed(pixels, step);
-
+    std::vector<std::uint32_t> pixels = plainPixels(canvas);
     WebPConfig config;
     WebPPicture picture;
     if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, quality) || !WebPPictureInit(&picture)) {
         throw BadValue("libwebp is not the version that artc was built with");
     }
     config.use_sharp_yuv = 1;
-    config.method = 5;
+    config.method = 6;
+    config.exact = 1;  // Keeps the colour under clear pixels.
+    config.filter_strength = deblocking;
+    config.filter_sharpness = 0;
     config.alpha_quality = alphaQuality;
     std::string file;
     picture.use_argb = 1;
-    picture.width = picture.argb_stride = width;
+    picture.width = picture.argb_stride = canvas.width();
     picture.height = canvas.height();
     picture.argb = pixels.data();
     picture.writer = append;
