@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <tuple>
 
 namespace marivelle {
@@ -9,11 +10,10 @@ namespace {
 
 // Records are stored as arrays of their fields, which keeps a manifest small and quick to parse. A change
 // to any list below needs a new format number.
-constexpr int format = 1;
+constexpr int format = 2;
 
 // clang-format off
 auto fields(Rect& v) { return std::tie(v.x, v.y, v.width, v.height); }
-auto fields(HitShape& v) { return std::tie(v.columns, v.rows, v.edges); }
 auto fields(PictureData& v) { return std::tie(v.area, v.box, v.shape, v.width, v.height, v.scales); }
 auto fields(TextStyle& v) { return std::tie(v.box, v.typeface, v.size, v.colour, v.align, v.middle); }
 auto fields(TextData& v) { return std::tie(v.style, v.text); }
@@ -41,6 +41,21 @@ struct nlohmann::adl_serializer<T> {
     static void from_json(const json& in, T& value) {
         std::size_t next = 0;
         std::apply([&](auto&... field) { (in.at(next++).get_to(field), ...); }, marivelle::fields(value));
+    }
+};
+
+// Edges are stored as the runs between them, which repeat from row to row and so compress well.
+template <>
+struct nlohmann::adl_serializer<marivelle::HitShape> {
+    static void to_json(json& out, marivelle::HitShape shape) {
+        std::adjacent_difference(shape.edges.begin(), shape.edges.end(), shape.edges.begin());
+        out = std::tie(shape.columns, shape.rows, shape.edges);
+    }
+
+    static void from_json(const json& in, marivelle::HitShape& shape) {
+        const auto runs = in.at(2).get<std::vector<unsigned>>();  // Unsigned, so that no sum overflows.
+        shape = {in.at(0).get<int>(), in.at(1).get<int>(), std::vector<int>(runs.size())};
+        std::partial_sum(runs.begin(), runs.end(), shape.edges.begin());
     }
 };
 

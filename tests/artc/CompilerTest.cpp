@@ -110,7 +110,7 @@ TEST_F(Artc, AReusedDrawingIsStoredOncePerColourAndSharpAtItsLargest) {
     ASSERT_EQ(package->images().size(), 2U);
     const Image& gem = package->images().front();
     EXPECT_THAT(gem.scales, testing::ElementsAre(1, 2, 4));
-    EXPECT_NEAR(gem.width / gem.area.width, 10, 0.01);
+    EXPECT_NEAR(gem.width / gem.area.width, 9, 0.01);
 }
 
 TEST_F(Artc, APartCanBeSparedTheZoomOfWhatHoldsIt) {

@@ -13,6 +13,8 @@ namespace {
 /// Pixels per stage unit on the finest display.
 constexpr double fullSharpness = 2.5;
 constexpr double softSharpness = 0.625;
+/// An enlarged showing gets this share of them, which still matches a display 1080 pixels wide.
+constexpr double enlargedShare = 0.9;
 /// Pictures start and end on multiples of this many pixels: whole pixels on a display of 1 per unit too.
 constexpr int pixelStep = 5;
 constexpr int longestSide = 4096;
@@ -116,10 +118,11 @@ Picture renderPixels(const Drawing& drawing, const std::vector<double>& scales,
                      double sharpness = fullSharpness) {
     const Rect reach = reachOf(drawing);
     if (reach.empty()) return {};
+    const double largest = scales.back() > 1 ? std::max(1.0, scales.back() * enlargedShare) : scales.back();
     // One clear pixel must be left all round when it is decoded for its smallest showing.
-    const double margin = std::min(sharpness * scales.back() / scales.front() + 0.5, 40.0);
+    const double margin = std::min(sharpness * largest / scales.front() + 0.5, 40.0);
     const double room = longestSide - 2 * (margin + 2 * pixelStep);
-    const double density = std::min(sharpness * scales.back(), room / std::max(reach.width, reach.height));
+    const double density = std::min(sharpness * largest, room / std::max(reach.width, reach.height));
 
     const PixelRect block = toPixels(reach, density);
     const Canvas whole = render(drawing, block, density);

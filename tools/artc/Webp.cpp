@@ -12,7 +12,7 @@
 namespace marivelle::artc {
 namespace {
 
-constexpr float quality = 66;
+constexpr float quality = 60;
 /// Alpha is stored as it is given. At 100 the encoder would also try ten times as long to pack it.
 constexpr int alphaQuality = 99;
 /// Smooths the seams between blocks when the picture is decoded.
