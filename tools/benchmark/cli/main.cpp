@@ -51,7 +51,7 @@ void measureStart() {
 void measureMemory() {
     const auto journeys = [](int times) {
         return inFreshProcess(
-            [times] { return playThrough(small, MARIVELLE_PLAY_DIR "/chapters.steps", times); });
+            [times] { return playThrough(small, MARIVELLE_PLAY_DIR "/again.steps", times); });
     };
     const double bare = inFreshProcess([] { return bareFrames(small, 60).whole[0]; }).peakMiB;
     const Cost two = journeys(2);
