@@ -11,6 +11,8 @@ using Kind = PointerInput::Kind;
 // Long enough to sit through a loading screen and try a few things beyond it.
 constexpr int eventsAstray = 40;
 constexpr std::array waysOut{"btnHome", "btnMap", "btnHomeP", "btnMapP", "btnHomeL", "btnNextL", "btnSkip"};
+// The popups' buttons come first, since a popup lies over the others.
+constexpr std::array waysToMap{"btnNo", "btnMapP", "btnNextL", "btnMap", "btnPlay", "btnHome", "btnClose"};
 
 }  // namespace
 
@@ -26,6 +28,23 @@ void Monkey::play(int events, bool stay) {
         astray = home && run_.shell().router().key() != home ? astray + 1 : 0;
         if (astray > eventsAstray) run_.start(*home);
     }
+}
+
+bool Monkey::findMap() {
+    for (int tries = 0; tries < 20; ++tries) {
+        run_.wait(60);
+        if (run_.shell().router().key() == SceneKey::LevelSelection &&
+            run_.shell().router().scene() != nullptr)
+            return true;
+        for (const char* name : waysToMap) {
+            const Node* button = run_.find(name);
+            const std::optional<Point> point = button != nullptr ? run_.pressPoint(*button) : std::nullopt;
+            if (!point) continue;
+            run_.tap(*point);
+            break;
+        }
+    }
+    return false;
 }
 
 void Monkey::act() {

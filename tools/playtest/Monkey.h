@@ -13,6 +13,8 @@ public:
 
     /// With `stay` it keeps off the ways out of the scene, and so gets deeper into it.
     void play(int events, bool stay);
+    /// Makes for the map as a child would, by whichever button leads there. False if it cannot be reached.
+    bool findMap();
 
 private:
     void act();

@@ -74,6 +74,10 @@ void Player::perform(const Line& line) {
     if (command == "expect" || command == "until") return check(line);
     if (command == "shot") return shoot(word(line, 1));
     if (command == "monkey") return monkey_.play(count(line, 1), line.rest(2) == "stay");
+    if (command == "findMap") {
+        if (!monkey_.findMap()) throw Failure("there is no way back to the map");
+        return;
+    }
     if (defined_.contains(command)) return call(defined_.at(command), line);
 
     if (command == "print") {
