@@ -8,6 +8,9 @@
 namespace marivelle {
 namespace {
 
+/// Frames the game on a display that is longer or wider than the art.
+constexpr Colour surround = 0x2A0B3E;
+
 SDL_BlendMode mix(SDL_BlendFactor colour, SDL_BlendFactor alpha, SDL_BlendFactor below) {
     return SDL_ComposeCustomBlendMode(colour, below, SDL_BLENDOPERATION_ADD, alpha, below,
                                       SDL_BLENDOPERATION_ADD);
@@ -40,6 +43,10 @@ SDL_Rect toSdl(const Rect& whole) {
             static_cast<int>(whole.height)};
 }
 
+void setColour(SDL_Renderer* renderer, Colour colour) {
+    SDL_SetRenderDrawColor(renderer, colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF, 0xFF);
+}
+
 Rect roundedOutwards(const Rect& rect) {
     if (rect.empty()) return {};
     const Point first{std::floor(rect.x), std::floor(rect.y)};
@@ -52,12 +59,18 @@ bool Canvas::canDrawWith(SDL_Renderer* renderer) {
     return SDL_SetRenderDrawBlendMode(renderer, modeOf(Blend::keepInside)) == 0;
 }
 
-void Canvas::clear(Colour background) {
+void Canvas::clear() {
     clips_ = {viewport_.shown()};
     aimAtTop();
-    SDL_SetRenderDrawColor(renderer_, background >> 16 & 0xFF, background >> 8 & 0xFF, background & 0xFF,
-                           0xFF);
+    setColour(renderer_, surround);
     SDL_RenderClear(renderer_);
+}
+
+void Canvas::fill(Colour colour) {
+    const SDL_Rect all = toSdl(clips_.back());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    setColour(renderer_, colour);
+    SDL_RenderFillRect(renderer_, &all);
 }
 
 void Canvas::draw(SDL_Texture* texture, const Rect& area, const Matrix& matrix, Blend blend,

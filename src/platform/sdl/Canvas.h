@@ -29,7 +29,9 @@ public:
     Canvas(SDL_Renderer* renderer, const Viewport& viewport) : renderer_(renderer), viewport_(viewport) {}
 
     /// Starts a picture on the display.
-    void clear(Colour background);
+    void clear();
+    /// Covers all that is shown of the stage.
+    void fill(Colour colour);
     /// Whether anything drawn in that box would show.
     bool shows(const Rect& box) const { return clips_.back().overlaps(box); }
     /// Stretches the texture over `area`, which `matrix` takes to pixels.

@@ -23,8 +23,10 @@ public:
     ImagePainter& images() { return images_; }
 
     void paint(const DrawList& list) {
-        canvas_.clear(list.background);
-        for (const DrawCommand& command : withoutHidden(list.commands)) {
+        const std::optional<std::size_t> backdrop = findBackdrop(list.commands);
+        canvas_.clear();
+        if (!backdrop) canvas_.fill(list.background);
+        for (const DrawCommand& command : std::span(list.commands).subspan(backdrop.value_or(0))) {
             std::visit([this](const auto& each) { run(each); }, command);
         }
         images_.sweep();
@@ -33,16 +35,16 @@ public:
     }
 
 private:
-    /// The commands from the topmost picture that fills the display.
-    std::span<const DrawCommand> withoutHidden(std::span<const DrawCommand> commands) {
+    /// The topmost picture that fills the display; nothing before it need be drawn.
+    std::optional<std::size_t> findBackdrop(std::span<const DrawCommand> commands) {
         int depth = 0;
         for (std::size_t i = commands.size(); i-- > 0;) {
             if (std::holds_alternative<EndLayer>(commands[i])) ++depth;
             if (std::holds_alternative<BeginLayer>(commands[i])) --depth;
             const auto* picture = std::get_if<DrawImage>(&commands[i]);
-            if (picture && depth == 0 && images_.hidesAll(*picture)) return commands.subspan(i);
+            if (picture && depth == 0 && images_.hidesAll(*picture)) return i;
         }
-        return commands;
+        return std::nullopt;
     }
 
     void run(const DrawImage& command) { images_.draw(command, canvas_); }

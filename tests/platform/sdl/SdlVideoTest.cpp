@@ -79,8 +79,16 @@ TEST(SdlVideo, FitsAndCentresTheStageAndClipsToTheBleed) {
     for (const auto& [size, shown] : {std::pair{Size{800, 400}, Rect{250, 0, 300, 400}},
                                       std::pair{Size{480, 1000}, Rect{0, 73, 480, 854}}}) {
         Screen screen(size);
-        screen.show({everywhere});
-        EXPECT_EQ(screen.ink(), shown);
+        screen.show({everywhere}, white);
+        const auto left = static_cast<int>(shown.x);
+        const auto top = static_cast<int>(shown.y);
+        const auto right = static_cast<int>(shown.right());
+        const auto bottom = static_cast<int>(shown.bottom());
+        EXPECT_THAT(screen(left, top), IsAbout(red));
+        EXPECT_THAT(screen(right - 1, bottom - 1), IsAbout(red));
+        // Beyond the bleed lies neither the picture nor the stage's own colour, but the dark surround.
+        EXPECT_THAT(left > 0 ? screen(left - 1, top) : screen(left, top - 1), IsAbout(0x2A0B3E));
+        EXPECT_THAT(left > 0 ? screen(right, top) : screen(left, bottom), IsAbout(0x2A0B3E));
     }
 }
 
