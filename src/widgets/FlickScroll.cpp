@@ -16,8 +16,12 @@ FlickScroll::FlickScroll(Clip& content, const Settings& settings) : scope_(conte
 }
 
 bool FlickScroll::isTap(Point release) const {
-    const Point strayed = release - pressPoint_;
-    return dragging_ && moves_ <= 5 && std::abs(strayed.x) <= 5 && std::abs(strayed.y) <= 5;
+    return dragging_ && moves_ <= 5 && isNear(pressPoint_, release);
+}
+
+bool FlickScroll::isNear(Point press, Point release) {
+    const Point strayed = release - press;
+    return std::abs(strayed.x) <= 5 && std::abs(strayed.y) <= 5;
 }
 
 FlickScroll::Sample FlickScroll::sample() const {

@@ -32,6 +32,8 @@ public:
     /// Whether a release at that point would be a tap on the list and not the end of a scroll: the drag has
     /// made at most 5 moves and strayed at most 5 units either way. Ask from a release handler in the tree.
     bool isTap(Point release) const;
+    /// Whether a finger strayed little enough for a tap.
+    static bool isNear(Point press, Point release);
 
 private:
     struct Sample {

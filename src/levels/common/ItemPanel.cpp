@@ -20,11 +20,21 @@ ItemPanel::ItemPanel(const Screen& screen, const PanelStyle& style, const ItemLi
       mask_(clip().add(style.mask, {screen.host().layout().panelPosX, style.maskY})),
       motion_(clip()) {
     panel_.name = "sidePanel";
-    scope.onRelease([this](const PointerEvent& event) {
-        const bool onTile = &event.target != list_.get() && event.target.isWithin(*list_);
-        if (onTile && !busy_ && scroll_->isTap(event.position)) chosen_(event.name());
+    scope.onPress([this](const PointerEvent& event) {
+        earlyPress_.reset();
+        if (busy_ && !leaving_ && style_.choosesWhilePanning) earlyPress_ = event.position;
     });
+    scope.onRelease([this](const PointerEvent& event) { release(event); });
     fill(list);
+}
+
+void ItemPanel::release(const PointerEvent& event) {
+    if (leaving_ || &event.target == list_.get() || !event.target.isWithin(*list_)) return;
+    const bool tapped =
+        earlyPress_ ? FlickScroll::isNear(*earlyPress_, event.position) : scroll_->isTap(event.position);
+    if (!tapped) return;
+    busy_ = false;
+    chosen_(event.name());
 }
 
 void ItemPanel::show(const ItemList& list) {
@@ -50,6 +60,7 @@ void ItemPanel::fill(const ItemList& list) {
                     FlickScroll::Settings{.top = listTop, .window = listWindow, .fixed = !list.scrolls});
     scroll_->accepts = [this] { return !busy_ && (!accepts || accepts()); };
 
+    leaving_ = false;
     busy_ = style_.busyWhilePanning && list.panY.has_value();
     const double listX = mask_.x - panel_.width() / style_.insetShare;
     motion_.tween(panel_, style_.slideSeconds, {.x = mask_.x}, Ease::cubicOut);
@@ -64,7 +75,7 @@ void ItemPanel::pan(double y) {
 
 void ItemPanel::slideOut(Action then) {
     motion_.cancelAll();
-    busy_ = true;
+    busy_ = leaving_ = true;
     const To away{.x = mask_.x + slideOutDistance};
     motion_.tween(*list_, style_.slideSeconds, away, Ease::cubicOut);
     motion_.tween(panel_, style_.slideSeconds, away, Ease::cubicOut).then(std::move(then));

@@ -17,6 +17,7 @@ struct PanelStyle {
     double slideSeconds = 0.2;
     double insetShare = 7;  ///< The list stands the panel's width over this to the left of the panel's x.
     bool busyWhilePanning = true;
+    bool choosesWhilePanning = false;  ///< A busy list that is coming in takes a tap, which ends `busy`.
 };
 
 /// A strip of tiles, each named by its item key.
@@ -43,10 +44,11 @@ public:
     void swapTo(const ItemList& list);
     /// Slides out. The owner drops the panel in `closed`.
     void close(Action closed);
-    /// A panning list is on its way in, or any list on its way out. Its tiles cannot be chosen meanwhile.
+    /// A panning list is on its way in, or any list on its way out. It cannot be scrolled meanwhile.
     bool busy() const { return busy_; }
 
 private:
+    void release(const PointerEvent& event);
     void fill(const ItemList& list);
     void pan(double y);
     void slideOut(Action then);
@@ -60,6 +62,8 @@ private:
     std::optional<FlickScroll> scroll_;
     Scope motion_;
     bool busy_ = false;
+    bool leaving_ = false;
+    std::optional<Point> earlyPress_;  ///< A press that came too soon to scroll the list, but may choose.
 };
 
 }  // namespace marivelle

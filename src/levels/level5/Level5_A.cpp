@@ -36,7 +36,7 @@ constexpr std::pair<std::string_view, double> risingButtons[]{
 }  // namespace
 
 Level5_A::Level5_A(LevelScene& level, RoyalLook& look)
-    : RoyalScreen(level, "Level5_A", pages, categoriesOf(level, look)),
+    : RoyalScreen(level, "Level5_A", pages, categoriesOf(level, look), EarlyTap::chooses),
       look_(look),
       figure_(at("char.figure")),
       doll_(figure_, look.slots()),

@@ -28,7 +28,8 @@ std::vector<Category> categoriesOf(const LevelScene& level, HandLook& look) {
 }  // namespace
 
 Level5_B::Level5_B(LevelScene& level, HandLook& look)
-    : RoyalScreen(level, "Level5_B", leftPages, categoriesOf(level, look), tools), look_(look) {
+    : RoyalScreen(level, "Level5_B", leftPages, categoriesOf(level, look), EarlyTap::ignored, tools),
+      look_(look) {
     fx.sparkleXVel = {-2, 2};
     fx.sparkleYVel = {-4, 4};
     setScreen(Side::left);

@@ -7,12 +7,15 @@ ItemList listOf(const LevelScene& level, std::string_view symbol, double startY,
 }
 
 RoyalScreen::RoyalScreen(LevelScene& level, std::string_view symbol, std::span<const TrayPage> pages,
-                         std::vector<Category> categories, std::span<const TrayTool> tools)
+                         std::vector<Category> categories, EarlyTap earlyTap, std::span<const TrayTool> tools)
     : DressUpScreen(level,
                     {.symbol = symbol,
                      .pages = pages,
                      .motion = {.leaveSeconds = 0.4},
-                     .panel = {.panel = "BackPannel_Level5", .mask = "MaskMC_Level5", .insetShare = 6},
+                     .panel = {.panel = "BackPannel_Level5",
+                               .mask = "MaskMC_Level5",
+                               .insetShare = 6,
+                               .choosesWhilePanning = earlyTap == EarlyTap::chooses},
                      .tools = tools},
                     std::move(categories)) {
     scope.onTap([this](const PointerEvent& event) {

@@ -12,8 +12,11 @@ ItemList listOf(const LevelScene& level, std::string_view symbol, double startY,
 /// of the side panel act on a tap.
 class RoyalScreen : public DressUpScreen {
 protected:
+    /// What becomes of a tap on a list that is still coming in.
+    enum class EarlyTap { chooses, ignored };
+
     RoyalScreen(LevelScene& level, std::string_view symbol, std::span<const TrayPage> pages,
-                std::vector<Category> categories, std::span<const TrayTool> tools = {});
+                std::vector<Category> categories, EarlyTap earlyTap, std::span<const TrayTool> tools = {});
 
     /// Whether presses and taps are ignored for now.
     virtual bool locked() const;
