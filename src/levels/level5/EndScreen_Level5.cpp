@@ -10,7 +10,7 @@ constexpr double boxYAboveAnswers = 416;
 
 EndScreen::Speech speechOf(int page) {
     const std::array<EndScreen::Speech, 5> pages{{
-        {"Wow! I love my new style. Thank you", {340, 100, -165, -18, 28}},
+        {"Wow! I love my new look. Thank you!", {340, 100, -165, -18, 28}},
         {"What kind of music do you think they'll play at the Musical Soiree?", {370, 100, -180, -20, 27}},
         {"Oooh, how interesting! Let's go!", {380, 100, -190, -5, 28}},
         {"Marivelle, you look beautiful", {350, 100, -175, -10, 30}},
@@ -49,7 +49,10 @@ void EndScreen_Level5::onOk() {
     if (page_ == Page::question) speakOn(boxYAboveAnswers, "think");
     if (page_ == Page::reply) speakOn(boxY, "delight");
     if (page_ == Page::compliment) changeSpeaker(at("char"), at("char2"), princeY, "prince");
-    if (page_ == Page::answer) changeSpeaker(at("char2"), at("char"), herY, "marivelle");
+    if (page_ == Page::answer) {
+        changeSpeaker(at("char2"), at("char"), herY, "marivelle");
+        at("char.figure").gotoAndPlay("admire");
+    }
 }
 
 void EndScreen_Level5::speakOn(double y, std::string_view pose) {
