@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlInput.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -12,6 +13,12 @@ constexpr InputQueue::Finger mouse = std::numeric_limits<InputQueue::Finger>::mi
 
 Point onStage(double x, double y, Size window) {
     return Viewport(window).toStage({x, y});
+}
+
+/// A drag may leave the picture, but what it carries stays in sight.
+Point heldInside(Point position) {
+    return {std::clamp(position.x, bleedArea.x, bleedArea.right()),
+            std::clamp(position.y, bleedArea.y, bleedArea.bottom())};
 }
 
 }  // namespace
@@ -46,20 +53,20 @@ void SdlInput::read(const SDL_Event& event, Size window) {
 void SdlInput::readFinger(const SDL_TouchFingerEvent& event, Size window) {
     if (event.touchId == SDL_MOUSE_TOUCHID) return;
     const Point position = onStage(double{event.x} * window.width, double{event.y} * window.height, window);
-    if (event.type == SDL_FINGERDOWN) queue_.press(event.fingerId, position);
-    if (event.type == SDL_FINGERMOTION) queue_.move(event.fingerId, position);
-    if (event.type == SDL_FINGERUP) queue_.release(event.fingerId, position);
+    if (event.type == SDL_FINGERDOWN) press(event.fingerId, position);
+    if (event.type == SDL_FINGERMOTION) queue_.move(event.fingerId, heldInside(position));
+    if (event.type == SDL_FINGERUP) queue_.release(event.fingerId, heldInside(position));
 }
 
 void SdlInput::readButton(const SDL_MouseButtonEvent& event, Size window) {
     if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) return;
     const Point position = onStage(event.x, event.y, window);
-    event.type == SDL_MOUSEBUTTONDOWN ? queue_.press(mouse, position) : queue_.release(mouse, position);
+    event.type == SDL_MOUSEBUTTONDOWN ? press(mouse, position) : queue_.release(mouse, heldInside(position));
 }
 
 void SdlInput::readMotion(const SDL_MouseMotionEvent& event, Size window) {
     if (event.which == SDL_TOUCH_MOUSEID) return;
-    const Point position = onStage(event.x, event.y, window);
+    const Point position = heldInside(onStage(event.x, event.y, window));
     queue_.move(mouse, position);
     queue_.hover(position);
 }
@@ -67,6 +74,11 @@ void SdlInput::readMotion(const SDL_MouseMotionEvent& event, Size window) {
 void SdlInput::readKey(const SDL_KeyboardEvent& event) {
     const bool isBack = event.keysym.sym == SDLK_ESCAPE || event.keysym.sym == SDLK_AC_BACK;
     if (isBack && event.repeat == 0) queue_.send(DeviceEvent::back);
+}
+
+void SdlInput::press(InputQueue::Finger finger, Point position) {
+    // Things are parked beyond the bleed, where they must not be pressed unseen.
+    if (bleedArea.contains(position)) queue_.press(finger, position);
 }
 
 void SdlInput::setActive(bool active) {

@@ -22,6 +22,7 @@ private:
     void readButton(const SDL_MouseButtonEvent& event, Size window);
     void readMotion(const SDL_MouseMotionEvent& event, Size window);
     void readKey(const SDL_KeyboardEvent& event);
+    void press(InputQueue::Finger finger, Point position);
     void setActive(bool active);
 
     InputQueue queue_;

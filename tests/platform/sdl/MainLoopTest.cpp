@@ -81,6 +81,15 @@ TEST_F(Loop, ASecondFingerStealsNoDragButARestingOneBlocksNothing) {
     EXPECT_THAT(heard(), ElementsAre("cancel 250", "press 300"));
 }
 
+TEST_F(Loop, NothingIsPressedOrCarriedBeyondThePicture) {
+    for (const int x : {-40, 10}) {
+        push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = x}});
+        push({.motion = {.type = SDL_MOUSEMOTION, .x = 900}});
+        push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 900}});
+    }
+    EXPECT_THAT(heard(2), ElementsAre("move 540", "press 20", "move 540", "release 540"));
+}
+
 TEST_F(Loop, LosingTheFocusEndsThePressAndEscapeIsTheBackKey) {
     finger(SDL_FINGERDOWN, 1, 100);
     window(SDL_WINDOWEVENT_FOCUS_LOST);
