@@ -74,18 +74,23 @@ void Canvas::fill(Colour colour) {
 }
 
 void Canvas::draw(SDL_Texture* texture, const Rect& area, const Matrix& matrix, Blend blend,
-                  const Shade& shade) {
+                  const Shade& shade, std::span<const Rect> patches) {
     if (!texture || clips_.back().empty()) return;
     const SDL_Color colour{toByte(shade[0]), toByte(shade[1]), toByte(shade[2]), toByte(shade[3])};
-    const auto corner = [&](float u, float v) {
+    const auto corner = [&](double u, double v) {
         const Point at = matrix.apply(Point{area.x + u * area.width, area.y + v * area.height});
-        return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)}, colour, {u, v}};
+        return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)},
+                          colour,
+                          {static_cast<float>(u), static_cast<float>(v)}};
     };
-    const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
     constexpr std::array triangles{0, 1, 2, 0, 2, 3};
     SDL_SetTextureBlendMode(texture, modeOf(blend));
-    SDL_RenderGeometry(renderer_, texture, corners.data(), corners.size(), triangles.data(),
-                       triangles.size());
+    for (const Rect& patch : patches) {
+        const std::array corners{corner(patch.x, patch.y), corner(patch.right(), patch.y),
+                                 corner(patch.right(), patch.bottom()), corner(patch.x, patch.bottom())};
+        SDL_RenderGeometry(renderer_, texture, corners.data(), corners.size(), triangles.data(),
+                           triangles.size());
+    }
 }
 
 void Canvas::beginLayer(const Rect& area) {
@@ -104,13 +109,18 @@ void Canvas::beginLayer(const Rect& area) {
     SDL_RenderFillRect(renderer_, &clip);
 }
 
+void Canvas::trimLayer(const Rect& box) {
+    clips_.back() =
+        clips_.back().intersected(roundedOutwards({box.x + 1, box.y + 1, box.width - 2, box.height - 2}));
+}
+
 void Canvas::endLayer(Blend blend) {
     if (depth() == 0) return;
     const SDL_Rect clip = toSdl(clips_.back());
     clips_.pop_back();
+    if (!clips_.back().empty()) aimAtTop();
     if (SDL_RectEmpty(&clip)) return;
 
-    aimAtTop();
     SDL_Texture* layer = layers_[depth()].get();
     SDL_SetTextureBlendMode(layer, modeOf(blend));
     SDL_RenderCopy(renderer_, layer, &clip, &clip);

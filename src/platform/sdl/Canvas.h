@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "base/Geometry.h"
@@ -21,6 +22,8 @@ enum class Blend {
 /// Factors for a texture's red, green, blue and alpha, each held to 0 to 1.
 using Shade = std::array<float, 4>;
 
+inline constexpr std::array wholeTexture{Rect{0, 0, 1, 1}};
+
 /// Draws textures on the display or on a stack of layers above it. Everything is measured in pixels.
 class Canvas final {
 public:
@@ -34,11 +37,14 @@ public:
     void fill(Colour colour);
     /// Whether anything drawn in that box would show.
     bool shows(const Rect& box) const { return clips_.back().overlaps(box); }
-    /// Stretches the texture over `area`, which `matrix` takes to pixels.
+    /// Stretches the texture over `area`, which `matrix` takes to pixels. Only the `patches` of it are drawn,
+    /// which are given in shares of its width and height.
     void draw(SDL_Texture* texture, const Rect& area, const Matrix& matrix, Blend blend,
-              const Shade& shade = {1, 1, 1, 1});
+              const Shade& shade = {1, 1, 1, 1}, std::span<const Rect> patches = wholeTexture);
 
     void beginLayer(const Rect& area);
+    /// Gives up all pixels of the top layer that do not lie wholly in the box.
+    void trimLayer(const Rect& box);
     void endLayer(Blend blend);
 
 private:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/Patches.h"
 #include "platform/sdl/Textures.h"
 
 namespace marivelle {
@@ -172,13 +173,26 @@ void ImagePainter::draw(const DrawImage& command, Canvas& canvas) {
     matrix = snapped(matrix, image.area, rendition.size, stageArea.width * viewport_.scale());
     const float keep = command.paint.keep * alpha;
     const Blend blend = fillsDisplay(command, rendition) ? Blend::replace : Blend::over;
-    canvas.draw(rendition.colour.get(), image.area, matrix, blend, {keep, keep, keep, alpha});
+    // Turned patches would not meet exactly.
+    const auto patches = isUpright(matrix) ? std::span<const Rect>(rendition.patches) : wholeTexture;
+    canvas.draw(rendition.colour.get(), image.area, matrix, blend, {keep, keep, keep, alpha}, patches);
 
     const auto [red, green, blue] = command.paint.add;
     if (red <= 0 && green <= 0 && blue <= 0) return;
     if (!rendition.silhouette) rendition.silhouette = makeSilhouette(renderer_, image, rendition.size);
     canvas.draw(rendition.silhouette.get(), image.area, matrix, Blend::addColour,
-                {red * alpha, green * alpha, blue * alpha, 1});
+                {red * alpha, green * alpha, blue * alpha, 1}, patches);
+}
+
+bool ImagePainter::mask(const DrawImage& command, Canvas& canvas) {
+    const Image& image = *command.image;
+    if (!hasPixels(image) || !isUpright(command.matrix) || command.paint.alpha < 1) return false;
+    const Rendition& rendition = bestFor(command);
+    if (!rendition.colour) return false;
+    const Matrix matrix = viewport_.toPixels() * command.matrix;
+    canvas.draw(rendition.colour.get(), image.area, matrix, Blend::keepInside);
+    canvas.trimLayer(matrix.apply(image.area));
+    return true;
 }
 
 bool ImagePainter::hidesAll(const DrawImage& command) {
@@ -229,7 +243,9 @@ void ImagePainter::decode(const Image& image, Rendition& rendition) {
     const Texels texels = readTexels(image, rendition.size);
     rendition.decoded = true;
     rendition.colour = upload(renderer_, texels, rendition.size);
-    if (rendition.colour) rendition.opaque = opaquePartOf(texels, rendition.size, image.area);
+    if (!rendition.colour) return;
+    rendition.opaque = opaquePartOf(texels, rendition.size, image.area);
+    rendition.patches = inkedPatches(texels, rendition.size);
 }
 
 }  // namespace marivelle

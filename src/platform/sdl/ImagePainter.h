@@ -18,6 +18,9 @@ public:
     void prepare(const Image& image);
     void release(const Image& image);
     void draw(const DrawImage& command, Canvas& canvas);
+    /// Multiplies the top layer by the picture's alpha, which saves a layer for the mask. False, with nothing
+    /// done, if the picture is turned or is missing.
+    bool mask(const DrawImage& command, Canvas& canvas);
     /// Whether nothing that is drawn before it can be seen.
     bool hidesAll(const DrawImage& command);
     /// Call after each whole picture of the stage.
@@ -32,6 +35,7 @@ private:
         Rect opaque;           ///< For a backdrop: a part, in its own units, through which nothing shows.
         bool drawn = false;    ///< Since it was decoded.
         std::int64_t lastUsed = 0;  ///< The count of sweeps when it was last prepared or drawn.
+        std::vector<Rect> patches;  ///< Outside them it is clear.
         TextureHandle colour;
         TextureHandle silhouette;  ///< White in the picture's shape; made when it is first tinted.
     };

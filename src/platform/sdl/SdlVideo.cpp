@@ -26,9 +26,8 @@ public:
         const std::optional<std::size_t> backdrop = findBackdrop(list.commands);
         canvas_.clear();
         if (!backdrop) canvas_.fill(list.background);
-        for (const DrawCommand& command : std::span(list.commands).subspan(backdrop.value_or(0))) {
-            std::visit([this](const auto& each) { run(each); }, command);
-        }
+        auto rest = std::span(list.commands).subspan(backdrop.value_or(0));
+        while (!rest.empty()) rest = rest.subspan(runFirst(rest));
         images_.sweep();
         texts_.sweep();
         coverages_.sweep();
@@ -45,6 +44,17 @@ private:
             if (picture && depth == 0 && images_.hidesAll(*picture)) return i;
         }
         return std::nullopt;
+    }
+
+    /// Returns how many commands it took: a mask layer of one picture is done in one go.
+    std::size_t runFirst(std::span<const DrawCommand> commands) {
+        if (commands.size() >= 3 && std::holds_alternative<BeginLayer>(commands[0])) {
+            const auto* picture = std::get_if<DrawImage>(&commands[1]);
+            const auto* end = std::get_if<EndLayer>(&commands[2]);
+            if (picture && end && end->asMask && images_.mask(*picture, canvas_)) return 3;
+        }
+        std::visit([this](const auto& each) { run(each); }, commands.front());
+        return 1;
     }
 
     void run(const DrawImage& command) { images_.draw(command, canvas_); }

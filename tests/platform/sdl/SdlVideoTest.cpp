@@ -122,6 +122,19 @@ TEST(SdlVideo, KeepsABackdropCrispBetweenPixels) {
     EXPECT_THAT(screen(301, 50), IsAbout(white));
 }
 
+TEST(SdlVideo, DrawsEveryPartOfAHollowPictureExactlyOnce) {
+    const auto inRing = [](int x, int y) { return std::abs(std::hypot(x - 150, y - 150) - 125) < 20; };
+    const Image ring = picture({0, 0, 300, 300}, [&](int x, int y) { return inRing(x, y) ? 0x80FFFFFF : 0; });
+    Screen screen;
+    screen.show({at(ring, {10.5, 10.3})});
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            if (std::abs(std::hypot(x - 150, y - 150) - 125) > 17) continue;
+            ASSERT_THAT(screen(x + 10, y + 10), IsAbout(0x808080)) << x << "," << y;
+        }
+    }
+}
+
 TEST(SdlVideo, MasksNestedLayersAndStartsEachOneEmpty) {
     const Image sheet = block({0, 0, 100, 100}, red);
     const Image hole = block({0, 0, 40, 40}, white);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "base/Geometry.h"
+#include "platform/Video.h"
+
+namespace marivelle {
+
+/// Rectangles that hold all that shows of a picture, in shares of its width and height. Much of a frame or a
+/// head of hair is clear, and clear texels cost as much to draw as any others.
+std::vector<Rect> inkedPatches(std::span<const std::uint32_t> texels, Size size);
+
+}  // namespace marivelle
