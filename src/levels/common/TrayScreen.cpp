@@ -60,7 +60,7 @@ void TrayScreen::onMove(const PointerEvent& event) {
 void TrayScreen::onTap(const PointerEvent& event) {
     const bool forward = event.name() == "btnNext";
     if (hand.tool() != nullptr || tray.turning() || !(forward || event.name() == "btnPrev")) return;
-    playEffects("click");
+    if (!forward || nextClicks()) playEffects("click");
     forward ? next() : prev();
 }
 

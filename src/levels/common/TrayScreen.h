@@ -34,6 +34,7 @@ protected:
     /// What Next and Prev do; by default they turn one page, and Next on the last ends the level.
     virtual void next();
     virtual void prev();
+    virtual bool nextClicks() const { return true; }
     /// Whether the page that has just come starts with its first item pulsing.
     virtual bool pulsesOnArrival(bool forward) const { return forward; }
     void turnTo(int page);

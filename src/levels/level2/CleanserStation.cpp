@@ -36,7 +36,7 @@ void CleanserStation::move(const PointerEvent& event) {
 }
 
 void CleanserStation::spread(Point pointer) {
-    head.removeDrops();
+    head.drops.clear();
     if (!scratch_->rub(pointer)) return;
     covered_ = true;
     screen.pulseTo(wetTissue.item);

@@ -85,7 +85,7 @@ void ConditionerStation::clearBlobs() {
 }
 
 void ConditionerStation::putBack(const Tool& tool) {
-    if (&tool == &shower) head.removeDrops();
+    if (&tool == &shower) head.drops.clear();
     SpaStation::putBack(tool);
 }
 

@@ -1,24 +1,11 @@
 #include "levels/level2/Head.h"
 
-#include <span>
-
 #include "stage/Stage.h"
 
 namespace marivelle::level2 {
 namespace {
 
 // In the head's coordinates.
-constexpr auto faceDrops = std::to_array<Point>(
-    {{-34.85, -208.95}, {62.9, -194.7}, {5.9, -178.7}, {-26.4, -41.05}, {62.9, -54.65}, {-62.75, -77.05}});
-constexpr auto hairDrops = std::to_array<Point>({{73, -229.8},
-                                                 {123.4, -204.55},
-                                                 {16.9, -314.1},
-                                                 {-69.2, -280.4},
-                                                 {-28.5, -248.4},
-                                                 {-111, -133.6},
-                                                 {-111, -46.1},
-                                                 {73, -14.4},
-                                                 {123.4, -47.55}});
 constexpr auto slicePlaces = std::to_array<Point>({{-48.35, -125.05}, {61, -125.05}});
 
 constexpr std::array hairLayers{"hairMC", "hairMC2"};
@@ -26,7 +13,8 @@ constexpr std::array hairLabels{"close", "open", "towel"};  // In the order of H
 
 }  // namespace
 
-Head::Head(Clip& head, Look& look, Random& random) : scope_(head), look_(look), random_(random) {
+Head::Head(Clip& head, Look& look, Random& random)
+    : drops(head, "WaterDrop_Level2", random), scope_(head), look_(look) {
     at("dirt").alpha = look.dirtAlpha;
     at("facetan").visible = !look.tanerRemoved;
     at("hairInk").visible = !look.hairInkGone;
@@ -66,22 +54,6 @@ void Head::unwashHair() {
             hair.alpha = alpha;
         }
     }
-}
-
-void Head::addDrop(Drops set) {
-    const std::span<const Point> places = set == Drops::face ? std::span<const Point>(faceDrops) : hairDrops;
-    if (++dropCount_ > std::ssize(places)) return;
-    Clip& drop = scope_.clip().add("WaterDrop_Level2", places[dropCount_ - 1]);
-    drop.input = Input::off;
-    drop.setScale(random_.real(0.5, 1));
-    drop.gotoAndPlay(2);
-    drops_.push_back(drop.share());
-}
-
-void Head::removeDrops() {
-    for (const ClipPtr& drop : drops_) drop->remove();
-    drops_.clear();
-    dropCount_ = 0;
 }
 
 void Head::placeSlice(int eye) {

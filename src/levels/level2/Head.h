@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "base/Random.h"
+#include "levels/common/WaterDrops.h"
 #include "levels/level2/Look.h"
 #include "stage/Scope.h"
 
@@ -13,10 +13,11 @@ namespace marivelle::level2 {
 class Head final {
 public:
     enum class Hair { tied, loose, towel };
-    enum class Drops { face, hair };
 
     /// Shows the look state.
     Head(Clip& head, Look& look, Random& random);
+
+    WaterDrops drops;
 
     Clip& at(std::string_view path) const { return scope_.clip().at(path); }
 
@@ -30,11 +31,6 @@ public:
     void washHair();
     void unwashHair();
 
-    /// Adds the next water drop of that set, if it has one left.
-    void addDrop(Drops set);
-    int dropCount() const { return dropCount_; }
-    void removeDrops();
-
     // Eyes count from 0, the left one first.
     bool hasSlice(int eye) const { return slices_.at(eye) != nullptr; }
     void placeSlice(int eye);
@@ -47,9 +43,6 @@ public:
 private:
     Scope scope_;
     Look& look_;
-    Random& random_;
-    std::vector<ClipPtr> drops_;
-    int dropCount_ = 0;
     std::array<ClipPtr, 2> slices_;
 };
 

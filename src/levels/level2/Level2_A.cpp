@@ -74,7 +74,7 @@ void Level2_A::prepareFor(int page) {
         head.at("facepack").visible = facepackDone = false;
     }
     if (from == wipe && page == tan) {
-        head.removeDrops();
+        head.drops.clear();
         head.at("waterDrops3").alpha = 0;
     }
     head.showHair(page < shampoo ? Head::Hair::tied : Head::Hair::loose);
@@ -95,7 +95,7 @@ void Level2_A::takeShower(const Tool& shower, bool withHint) {
 
 bool Level2_A::drench() {
     if (!showerMoves_.every(40)) return false;
-    head.addDrop(Head::Drops::hair);
+    head.drops.add(WaterDrops::Place::hair);
     return true;
 }
 

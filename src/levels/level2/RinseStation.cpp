@@ -59,10 +59,10 @@ void RinseStation::dry() {
     if (screen.moveCntr.every(4)) {
         if (water_.alpha > 0) water_.alpha -= splash;
         if (look.dirtAlpha > 0.75) head.fadeInk(splash);
-        head.removeDrops();
+        head.drops.clear();
     }
     if (water_.alpha > 0 || look.dryTissueActivityCompleted) return;
-    head.removeDrops();
+    head.drops.clear();
     screen.pulseTo(steamer.item);
     look.dryTissueActivityCompleted = true;
     screen.hints.learn(dryTissue);
@@ -71,8 +71,8 @@ void RinseStation::dry() {
 }
 
 void RinseStation::steam() {
-    if (screen.moveCntr.every(25)) head.addDrop(Head::Drops::face);
-    if (head.dropCount() < 6 || look.steamerActivityCompleted) return;
+    if (screen.moveCntr.every(25)) head.drops.add(WaterDrops::Place::face);
+    if (head.drops.count() < 6 || look.steamerActivityCompleted) return;
     look.steamerActivityCompleted = true;
     screen.fx.celebrate();
     screen.hints.learn(steamer);

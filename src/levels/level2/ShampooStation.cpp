@@ -78,7 +78,7 @@ void ShampooStation::rinse(Point pointer) {
 }
 
 void ShampooStation::putBack(const Tool& tool) {
-    if (&tool == &shower) head.removeDrops();
+    if (&tool == &shower) head.drops.clear();
     SpaStation::putBack(tool);
 }
 

@@ -87,7 +87,7 @@ void ConditionerStation::wrap() {
     scope.cancelAll();
     for (const std::string& name : patchNames()) heroine.at(name).alpha = 0;
     heroine.wrapInTowel();
-    heroine.removeWaterDrops();
+    heroine.drops.clear();
     screen.prompt("none");
     screen.showNext();
     screen.fx.playRandomExp();

@@ -28,15 +28,6 @@ constexpr Emitter hotAir{.symbol = "Spark5_Level4",
                          .shrink = 1.05};
 
 constexpr std::array dryerZones{3, 4, 5, 6, 10, 12, 14, 15};
-constexpr auto dropPlaces = std::to_array<Point>({{73, -229.8},
-                                                  {123.4, -204.55},
-                                                  {16.9, -314.1},
-                                                  {-69.2, -280.4},
-                                                  {-28.5, -248.4},
-                                                  {-111, -133.6},
-                                                  {-111, -46.1},
-                                                  {73, -14.4},
-                                                  {123.4, -47.55}});
 constexpr int serumMoves = 150;
 constexpr int countsPerDrop = 25;
 
@@ -93,7 +84,7 @@ void DryerStation::spray() {
 // The wetter she still is, the faster the drops run.
 void DryerStation::blow() {
     for (std::size_t i = 0; i < zones_.left(); ++i) {
-        if (screen.moveCntr.every(countsPerDrop)) heroine.addWaterDrop(dropPlaces);
+        if (screen.moveCntr.every(countsPerDrop)) heroine.drops.add(WaterDrops::Place::hair);
     }
     if (zones_.consume(hand.tip()) == 0 || zones_.left() > 0) return;
     fadeFront("fHair", 1.5, 1);
@@ -106,12 +97,13 @@ void DryerStation::blow() {
 
 void DryerStation::finish(bool& step) {
     step = true;
-    serumDone_&& dried_ ? screen.showNext() : guide();
+    if (serumDone_ && dried_) return screen.showNext();
+    guide();
 }
 
 void DryerStation::putBack(const Tool& /*tool*/) {
     screen.playEffects("stop_hair_dryer");
-    heroine.removeWaterDrops();
+    heroine.drops.clear();
     zones_.hide();
 }
 

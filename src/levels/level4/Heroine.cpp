@@ -34,18 +34,4 @@ void Heroine::setHairAlpha(std::string_view stage, double alpha) const {
     for (Clip* layer : hair(stage)) layer->alpha = alpha;
 }
 
-void Heroine::addWaterDrop(std::span<const Point> places) {
-    if (drops_.size() >= places.size()) return;
-    Clip& drop = clip_.add("WaterDrop_Level4", places[drops_.size()]);
-    drop.name = "wDrop" + std::to_string(drops_.size() + 1);
-    drop.setScale(random_.real(0.5, 1));
-    drop.gotoAndPlay(2);
-    drops_.push_back(drop.share());
-}
-
-void Heroine::removeWaterDrops() {
-    for (const ClipPtr& drop : drops_) drop->remove();
-    drops_.clear();
-}
-
 }  // namespace marivelle::level4

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <string_view>
-#include <vector>
 
 #include "base/Random.h"
+#include "levels/common/WaterDrops.h"
 #include "levels/level4/Look.h"
 #include "stage/Clip.h"
 
@@ -15,7 +14,10 @@ namespace marivelle::level4 {
 /// which always show the same stage of the treatment.
 class Heroine final {
 public:
-    Heroine(Clip& clip, const Look& look, Random& random) : clip_(clip), look_(look), random_(random) {}
+    Heroine(Clip& clip, const Look& look, Random& random)
+        : drops(clip, "WaterDrop_Level4", random), clip_(clip), look_(look) {}
+
+    WaterDrops drops;
 
     Clip& clip() const { return clip_; }
     Clip& at(std::string_view path) const { return clip_.at(path); }
@@ -34,15 +36,9 @@ public:
     std::array<Clip*, 2> hair(std::string_view stage) const;
     void setHairAlpha(std::string_view stage, double alpha) const;
 
-    /// Adds a drop at the first of these places that has none yet.
-    void addWaterDrop(std::span<const Point> places);
-    void removeWaterDrops();
-
 private:
     Clip& clip_;
     const Look& look_;
-    Random& random_;
-    std::vector<ClipPtr> drops_;
 };
 
 }  // namespace marivelle::level4

@@ -26,6 +26,7 @@ public:
 private:
     std::unique_ptr<Station> makeStation(int page) override;
     void next() override;
+    bool nextClicks() const override { return !tray.onLastPage(); }
 };
 
 }  // namespace marivelle::level4

@@ -1,18 +1,12 @@
 #include "levels/level4/SteamStation.h"
 
 namespace marivelle::level4 {
-namespace {
-
-constexpr auto dropPlaces = std::to_array<Point>(
-    {{-34.85, -208.95}, {62.9, -194.7}, {5.9, -178.7}, {-26.4, -41.05}, {62.9, -54.65}, {-62.75, -77.05}});
-
-}  // namespace
 
 SteamStation::SteamStation(Level4_A& owner) : SpaStation(owner) {
     Clip& hood = screen.at("steamer1MC");
     scope.onCue(hood, "lowered",
                 [this](Clip&) { screen.stopwatch.start({.gone = [this] { screen.prompt("steamer"); }}); });
-    scope.onCue(hood, "drop", [this](Clip&) { heroine.addWaterDrop(dropPlaces); });
+    scope.onCue(hood, "drop", [this](Clip&) { heroine.drops.add(WaterDrops::Place::face); });
     scope.onCue(hood, "sigh", [this](Clip&) { screen.fx.playRandomExp(); });
     scope.onCue(hood, "lifted", [this](Clip&) { steamerDone(); });
 }
