@@ -29,7 +29,6 @@ public:
     /// Null if it has not been added.
     const Package* package(std::string_view name) const;
 
-    bool hasClass(std::string_view className) const { return classes_.contains(className); }
     /// Throws ArtError for an unknown class.
     Symbol symbol(std::string_view className) const;
 
