@@ -70,7 +70,6 @@ void TweenJob::step() {
     if (!begun_) begin();
     arrived_ = elapsed >= seconds_ - tolerance;
     apply(arrived_ ? 1 : eased(ease_, elapsed / seconds_));
-    if (onStep) onStep();
 }
 
 void TweenJob::complete() {
@@ -97,11 +96,6 @@ void TweenJob::apply(double progress) {
 
 Tween Tween::then(Action action) const {
     if (const auto job = tween_.lock()) job->onEnd = std::move(action);
-    return *this;
-}
-
-Tween Tween::eachStep(Action action) const {
-    if (const auto job = tween_.lock()) job->onStep = std::move(action);
     return *this;
 }
 

@@ -43,7 +43,6 @@ public:
     TweenJob(Node& node, const Throw& flick);
 
     double delaySeconds = 0;
-    Action onStep;
     Action onEnd;
 
     const Node* node() const { return node_.get(); }
@@ -83,7 +82,6 @@ public:
 
     /// Runs after the last step, unless the tween is cancelled or all it moves is taken over.
     Tween then(Action action) const;
-    Tween eachStep(Action action) const;
     Tween delay(double seconds) const;
 
 private:

@@ -45,9 +45,8 @@ skipAndLather() {
 }
 keep skipAndLather "saved FaceWashHint_Level1"
 
-# Only the pause popup has a way home at this spot, and only the title an exit popup.
-xdotool sleep 1 key Escape sleep 1.5
-tap 134 428
-leave() { xdotool key Escape sleep 0.3 && tap 172 436 || true; }
+# This spot is Home on the level's pause popup, and Yes on the title's exit popup. A back key that comes too soon
+# after Home takes it back, hence the rest.
+leave() { xdotool key Escape sleep 1 && tap 152 432 && sleep 2 || true; }
 keep leave gone
 wait $game
