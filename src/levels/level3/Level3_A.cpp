@@ -54,7 +54,8 @@ void Level3_A::resetChar() {
 
 void Level3_A::giveExp() {
     const std::string_view button = current()->button;
-    std::string_view pose = button == "btnBag" ? "happy" : "thumbsUp";
+    // With her arms spread, a bag in her hand would be behind the panel.
+    std::string_view pose = button == "btnDress" ? "happy" : "thumbsUp";
     if (button == "btnShoe") pose = random().whole(1, 2) == 1 ? "shoes" : "happy";
     if (button == "btnHair") pose = random().whole(1, 2) == 1 ? "touchHair" : "happy";
     at("char").gotoAndPlay(pose);
