@@ -18,6 +18,12 @@ EndScreen_Level1::EndScreen_Level1(LevelScene& level, const Look& look)
         face_.at("waterDrops").gotoAndStop(1);
         face_.at("waterDrops").alpha = 1;
     }
+
+    // Lips that the child has painted stay as she painted them, whatever the verdict.
+    const bool bareLips = look.paint(Makeup::lips).worn == "lipstick1" && !face_.glossy();
+    const bool pouts = bareLips && !look.treated();
+    face_.at("pout").visible = pouts;
+    face_.at("lips").visible = !pouts;
 }
 
 }  // namespace marivelle::level1
