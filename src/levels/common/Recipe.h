@@ -20,6 +20,7 @@ struct Ingredient {
 struct Recipe {
     std::string_view screen;
     std::span<const Ingredient> bottles;  ///< The two that offer a choice come first.
+    bool chosenBottleKeepsPulse = false;  ///< Lifting one of those two leaves the pulse where it is.
 
     std::string_view vessel;
     std::string_view vesselZone;  ///< Where things are dropped in, and where the child stirs.

@@ -63,6 +63,7 @@ void Workshop::onPress(const PointerEvent& event) {
     } else if (panel_ && panel_->offers(event.target)) {
         choose(name);
     } else if (phase_ == Phase::spatula && name == "spatula") {
+        pulse.stop();
         take(recipe_.spatula, "clean", "vessel");
     } else if (phase_ == Phase::capped && name == "hitCap") {
         uncap();
@@ -98,7 +99,6 @@ void Workshop::pulseOn(Clip& target) {
 }
 
 void Workshop::take(const Tool& tool, std::string_view look, std::string_view promptLabel) {
-    pulse.stop();
     hand.take(tool, &at(tool.item)).gotoAndStop(look);
     prompt(promptLabel);
 }
@@ -116,6 +116,7 @@ void Workshop::pressBottle(int bottle) {
         panel_ = makeView<SidePanel>(*this, ingredient.panel);
         panelBottle_ = bottle;
     } else if (!offersChoice || choiceIndex(bottle) < ingredient.keys.size()) {
+        if (!(offersChoice && recipe_.chosenBottleKeepsPulse)) pulse.stop();
         take(ingredient.tool, contents(bottle), "vessel");
     }
 }
@@ -161,6 +162,7 @@ void Workshop::poured() {
 }
 
 void Workshop::clearTable() {
+    pulse.stop();
     for (const Ingredient& ingredient : recipe_.bottles) {
         Clip& bottle = at(ingredient.tool.item);
         scope.tween(bottle, slideSeconds, {.scale = 0}, Ease::backIn).then([&bottle] { bottle.remove(); });

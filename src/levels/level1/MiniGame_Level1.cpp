@@ -36,6 +36,7 @@ constexpr auto bottles = std::to_array<Ingredient>({
 constexpr Recipe recipe{
     .screen = "MiniGame_Level1",
     .bottles = bottles,
+    .chosenBottleKeepsPulse = true,
     .vessel = "jar",
     .vesselZone = "hitJar",
     .liquid = "jarLiquid",
