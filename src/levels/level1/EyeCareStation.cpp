@@ -52,8 +52,8 @@ void EyeCareStation::press(const PointerEvent& event) {
     }
     if (event.name() == eyePeel.item) screen.take(eyePeel, !look.darkCircleGone);
     for (const int side : {0, 1}) {
-        if (&event.target == &padZone(side) && look.darkCircleGone && !screen.stopwatch.shown())
-            peelOff(side);
+        const bool spent = pad(side).visible && look.darkCircleGone && !screen.stopwatch.shown();
+        if (spent && &event.target == &padZone(side)) peelOff(side);
     }
 }
 

@@ -37,6 +37,7 @@ constexpr std::array glossPaths{"lips.upperLips.gloss", "lips.lowerLips.gloss"};
 Face::Face(Clip& face, const Look& look) : scope_(face), look_(look) {
     at("dirt").alpha = look.dirtAlpha;
     at("waterDrops").gotoAndStop("blank");
+    concealer().alpha = look.concealerActivityCompleted ? 1 : 0;
     for (int i = 0; i < pimpleCount; ++i) {
         if (look.pimpleDone.at(i)) pimple(i).gotoAndStop(popped);
         if (look.pimpleRemoved.at(i)) pimple(i).gotoAndStop("blank");
@@ -63,13 +64,12 @@ Clip& Face::browHair(int brow, int hair) const {
 void Face::dress() {
     for (const ClipPtr& part : scope_.clip().family()) dressPart(*part);
     for (const char* layer : {"hairMC", "hair2MC"}) at(layer).gotoAndStop(look_.currentHair);
-    at("face2.concealerEffectMC").alpha = look_.concealerActivityCompleted ? 1 : 0;
     showPowder();
 }
 
 void Face::showPowder() {
     for (std::size_t i = 0; i < powderShades.size(); ++i)
-        at("face2").at(powderShades.at(i)).alpha = look_.powder.at(i);
+        at("face2").at(powderShades.at(i)).alpha = std::max(0.0, look_.powder.at(i));
 }
 
 void Face::dressPart(Clip& part) {

@@ -19,6 +19,8 @@ public:
     Face(Clip& face, const Look& look);
 
     Clip& at(std::string_view path) const { return scope_.clip().at(path); }
+    /// Its alpha is the amount that is on. The look state knows only of a full coat.
+    Clip& concealer() const { return at("face2.concealerEffectMC"); }
     // These count from 0.
     Clip& pimple(int index) const { return at("pimple" + std::to_string(index + 1)); }
     Clip& browHair(int brow, int hair) const;

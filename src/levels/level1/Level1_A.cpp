@@ -37,6 +37,7 @@ Level1_A::Level1_A(LevelScene& level, Look& look)
       nextPulse_(clip(), 2, 1) {
     if (look.faceWashActivityCompleted && look.handShowerActivityCompleted) face.washPimples();
     if (look.facialCleanserColor != "empty") fx.twinkle({86.05, 646.9}, 1.5);
+    at("btnPrev").raise();
     nextPulse_.start(at("btnNext"));
 
     // The finger that left the screen before must not land on a tool.
@@ -82,6 +83,7 @@ void Level1_A::prev() {
 
 void Level1_A::removeMakeup() {
     look.removeMakeup();
+    face.concealer().alpha = 0;
     face.dress();
 }
 

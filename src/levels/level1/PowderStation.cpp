@@ -66,7 +66,7 @@ void PowderStation::move(const PointerEvent& event) {
 }
 
 void PowderStation::conceal() {
-    Clip& tint = face.at("face2.concealerEffectMC");
+    Clip& tint = face.concealer();
     if (screen.moveCntr.every(5) && tint.alpha < 1) tint.alpha += dab;
     if (tint.alpha < 1 || look.concealerActivityCompleted) return;
     screen.hints.learn(concealer);
@@ -80,8 +80,10 @@ void PowderStation::powder() {
     double& chosen =
         look.powder.at(std::ranges::find(powderShades, look.currentCompactPowder) - powderShades.begin());
     if (screen.moveCntr.every(5) && chosen < fullPowder) {
-        for (double& shade : look.powder)
-            shade = std::clamp(shade + (&shade == &chosen ? dab : -dab), 0.0, fullPowder);
+        for (double& other : look.powder) {
+            if (&other != &chosen && other >= 0) other -= dab;
+        }
+        chosen = std::min(chosen + dab, fullPowder);
         face.showPowder();
     }
     if (chosen < fullPowder) return;
