@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "levels/common/HairShine.h"
+
 namespace marivelle::level1 {
 namespace {
 
@@ -16,19 +18,6 @@ constexpr auto places = std::to_array<Place>({{"eyebrow", Makeup::brows},
                                               {"mascara", Makeup::lashes},
                                               {"upperLips", Makeup::lips},
                                               {"lowerLips", Makeup::lips}});
-
-struct Shine {
-    std::string_view hair;
-    double seconds;
-    double turn;
-};
-
-constexpr auto shines = std::to_array<Shine>({{"hair1", 1.5, 90},
-                                              {"hair2", 1, 180},
-                                              {"hair3", 2, 60},
-                                              {"hair4", 2.5, 360},
-                                              {"hair5", 2, 40},
-                                              {"hair6", 1, 100}});
 
 constexpr std::array glossPaths{"lips.upperLips.gloss", "lips.lowerLips.gloss"};
 
@@ -62,7 +51,7 @@ Clip& Face::browHair(int brow, int hair) const {
 }
 
 void Face::dress() {
-    for (const ClipPtr& part : scope_.clip().family()) dressPart(*part);
+    dressParts();
     for (const char* layer : {"hairMC", "hair2MC"}) at(layer).gotoAndStop(look_.currentHair);
     showPowder();
 }
@@ -70,6 +59,10 @@ void Face::dress() {
 void Face::showPowder() {
     for (std::size_t i = 0; i < powderShades.size(); ++i)
         at("face2").at(powderShades.at(i)).alpha = std::max(0.0, look_.powder.at(i));
+}
+
+void Face::dressParts() {
+    for (const ClipPtr& part : scope_.clip().family()) dressPart(*part);
 }
 
 void Face::dressPart(Clip& part) {
@@ -114,26 +107,18 @@ bool Face::glossy() const {
 }
 
 void Face::shineHair() {
-    const auto* const shine = std::ranges::find(shines, look_.currentHair, &Shine::hair);
-    if (shine == shines.end()) return;
-    for (const ClipPtr& glint : scope_.clip().family()) {
-        if (!glint->name.starts_with("shine")) continue;
-        glint->alpha = 1;
-        glint->setScale(2);
-        glint->rotation = 0;
-        scope_.tween(*glint, shine->seconds, {.scale = 0, .rotation = shine->turn}, Ease::backInOut);
-    }
+    marivelle::shineHair(scope_, scope_.clip(), look_.currentHair);
 }
 
 Painter& Face::beginPainting(Makeup kind, std::string_view key, double width) {
     Painter& painter = painting_.emplace(kind, key, width).painter;
-    for (const ClipPtr& part : scope_.clip().family()) dressPart(*part);
+    dressParts();
     return painter;
 }
 
 void Face::endPainting() {
     painting_.reset();
-    for (const ClipPtr& part : scope_.clip().family()) dressPart(*part);
+    dressParts();
 }
 
 }  // namespace marivelle::level1

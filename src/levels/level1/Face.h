@@ -51,6 +51,7 @@ private:
     };
 
     Clip& eye(int side) const { return at("eyes.eye" + std::to_string(side + 1)); }
+    void dressParts();
     void dressPart(Clip& part);
     void dressPlace(Makeup kind, const Clip& place);
 

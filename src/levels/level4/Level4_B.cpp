@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "levels/common/HairShine.h"
 #include "levels/level4/Outfit.h"
 
 namespace marivelle::level4 {
@@ -13,14 +14,6 @@ constexpr Point listStart{550.35, 213.15};
 
 /// Of seven draws, the other three leave her as she is. "admire" lasts until the next reaction.
 constexpr std::array reactions{"happy", "thumbsUp", "admire", "sad"};
-
-struct Shine {
-    double seconds;
-    double turn;
-};
-
-/// In the order of the hairstyles.
-constexpr auto shines = std::to_array<Shine>({{1.5, 90}, {1, 180}, {2, 60}, {2.5, 360}, {2, 40}, {1, 100}});
 
 }  // namespace
 
@@ -55,7 +48,7 @@ void Level4_B::open(const std::string& icon) {
     } else if (icon == "hairIcon") {
         list_ = makeView<ItemPanel>(*this, hairPanel, ItemList{"ScrollMC_Level4", listStart},
                                     [this](const std::string& key) {
-                                        if (choose(look_.currentHair, key)) showHairShine();
+                                        if (choose(look_.currentHair, key)) shineHair(scope, figure_, key);
                                     });
     } else {
         list_ = makeView<ItemPanel>(*this, dressPanel, ItemList{"ScrollMC2_Level4", listStart},
@@ -79,17 +72,6 @@ bool Level4_B::choose(std::string& worn, const std::string& key) {
 void Level4_B::react() {
     const auto draw = static_cast<std::size_t>(random().whole(0, 6));
     if (draw < reactions.size() && figure_.label() != reactions[draw]) figure_.gotoAndPlay(reactions[draw]);
-}
-
-void Level4_B::showHairShine() {
-    const Shine& shine = shines.at(static_cast<std::size_t>(look_.currentHair.back() - '1'));
-    for (const ClipPtr& clip : figure_.family()) {
-        if (!clip->name.starts_with("shine")) continue;
-        clip->alpha = 1;
-        clip->setScale(2);
-        clip->rotation = 0;
-        scope.tween(*clip, shine.seconds, {.scale = 0, .rotation = shine.turn}, Ease::backInOut);
-    }
 }
 
 }  // namespace marivelle::level4

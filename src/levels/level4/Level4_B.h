@@ -20,7 +20,6 @@ private:
     /// False if she wears that already.
     bool choose(std::string& worn, const std::string& key);
     void react();
-    void showHairShine();
 
     Look& look_;
     Clip& figure_;
