@@ -17,8 +17,6 @@ public:
     /// Renders the draft's pictures on all cores.
     Pack(const Draft& draft, const PictureCache& cache);
 
-    const Manifest& manifest() const { return manifest_; }
-
     /// As the game would load it.
     std::shared_ptr<const Package> package() const;
 
