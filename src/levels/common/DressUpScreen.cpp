@@ -39,6 +39,13 @@ void DressUpScreen::open(const Category& category) {
     panel_->accepts = [this] { return hand.tool() == nullptr; };
 }
 
+void DressUpScreen::pick(const Category& category) {
+    pulse.stop();
+    if (isOpen(category)) return;
+    playEffects("click");
+    open(category);
+}
+
 void DressUpScreen::closePanel() {
     setCurrent(nullptr);
     if (panel_) panel_->close([this] { removePanel(); });
@@ -48,6 +55,11 @@ void DressUpScreen::turnTo(int page, Action arrived) {
     removePanel();
     tray.turnTo(page, std::move(arrived));
     listUnused();
+}
+
+void DressUpScreen::showArrows(bool prev, bool next) const {
+    at("btnPrev").visible = prev;
+    at("btnNext").visible = next;
 }
 
 void DressUpScreen::restartTray(std::span<const TrayPage> pages) {

@@ -57,15 +57,18 @@ protected:
     /// The category opened last. Close forgets it; a page turn does not.
     const Category* current() const { return current_; }
     bool isOpen(const Category& category) const { return panel_ && current_ == &category; }
-    /// A list is on its way in or out.
-    bool busy() const { return panel_ && panel_->busy(); }
+    /// A list is on its way in, or giving way to another. One that is closing holds nothing up.
+    bool busy() const { return panel_ && current_ != nullptr && panel_->busy(); }
 
     /// Brings in the category's list, with a panel if there is none. Lists are deaf while a tool is held.
     void open(const Category& category);
+    /// Answers a category's button: stops the pulse and, unless its list is open, opens it with a click.
+    void pick(const Category& category);
     void closePanel();
     void removePanel() { panel_.reset(); }
     /// Removes the panel, and makes all the categories of the new page unused again.
     void turnTo(int page, Action arrived);
+    void showArrows(bool prev, bool next) const;
     /// Shows the first of these pages at once, in place of the tray's own.
     void restartTray(std::span<const TrayPage> pages);
 

@@ -21,17 +21,17 @@ Effects::Effects(const Screen& screen, const LevelScene& level)
 
 void Effects::celebrate() {
     screen_.playEffects("sparkle_effect_1");
-    if (!sparkles_.running()) sparkles_ = scope_.everyFrame([this] { sparkleFrame(); });
+    sprinkle(celebrationFrames);
 }
 
 void Effects::celebrateBriefly() {
-    sparkleFrames_ = celebrationFrames / 2;
     celebrate();
+    sparkleFramesLeft_ = celebrationFrames / 2;
 }
 
 void Effects::sprinkle(int frames) {
     if (sparkles_.running()) return;
-    sparkleFrames_ = celebrationFrames - frames;
+    sparkleFramesLeft_ = frames;
     sparkles_ = scope_.everyFrame([this] { sparkleFrame(); });
 }
 
@@ -48,11 +48,10 @@ void Effects::sparkleFrame() {
                      .gravity = {-1, 1},
                      .scale = {0, 1},
                      .fade = 0.02});
-    if (++sparkleFrames_ >= celebrationFrames) endCelebration();
+    if (--sparkleFramesLeft_ <= 0) endCelebration();
 }
 
 void Effects::endCelebration() {
-    sparkleFrames_ = 0;
     particles_.clear();
     sparkles_.cancel();
 }

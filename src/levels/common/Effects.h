@@ -57,7 +57,7 @@ private:
     Particles particles_;  ///< Sparkles and streams share one swarm, and one cap.
     ShuffleBag<std::string> expressions_;
     Task sparkles_;
-    int sparkleFrames_ = 0;
+    int sparkleFramesLeft_ = 0;
     Task stream_;
     ClipPtr sparkle_;
 };

@@ -2,10 +2,10 @@
 
 #include <optional>
 
+#include "levels/common/DimmedPopup.h"
 #include "levels/common/Painter.h"
 #include "levels/common/StepScreen.h"
 #include "levels/common/ZoneSweep.h"
-#include "levels/level3/DimmedPopup.h"
 #include "levels/level3/Look.h"
 
 namespace marivelle::level3 {

@@ -71,11 +71,7 @@ void Level3_A::highlight() {
 void Level3_A::onDown(const PointerEvent& event) {
     const Category* pressed = category(event.name());
     // During a turn the press may be on the page that is leaving.
-    if (pressed == nullptr || (busy() && current() != nullptr) || tray.turning()) return;
-    pulse.stop();
-    if (isOpen(*pressed)) return;
-    playEffects("click");
-    open(*pressed);
+    if (pressed != nullptr && !busy() && !tray.turning()) pick(*pressed);
 }
 
 void Level3_A::onClick(const PointerEvent& event) {
@@ -92,8 +88,7 @@ void Level3_A::next() {
     pulse.stop();
     playEffects("click");
     at("btnNext").visible = false;
-    if (!tray.onLastPage())
-        return turnTo(2, [this] { at("btnNext").visible = at("btnPrev").visible = true; });
+    if (!tray.onLastPage()) return turnTo(2, [this] { showArrows(true, true); });
     removePanel();
     at("btnPrev").visible = false;
     scope.tween(clip(), 1, {.tint = Tint{.amount = 1}}).then([this] { level.startNextStep(); });

@@ -101,7 +101,10 @@ void Level3_B::onUp() {
 void Level3_B::onClick(const PointerEvent& event) {
     if (tray.turning()) return;
     const std::string_view name = event.name();
-    if (const Category* tapped = category(name)) return pick(*tapped);
+    if (const Category* tapped = category(name)) {
+        putToolAway();
+        return pick(*tapped);
+    }
     if (name == "btnNext") return next();
     if (name == "btnPrev") return prev();
     if (name == "btnReset") return reset();
@@ -127,19 +130,6 @@ void Level3_B::onClick(const PointerEvent& event) {
 void Level3_B::putToolAway() {
     hints.remove();
     hand.drop();
-}
-
-void Level3_B::pick(const Category& category) {
-    putToolAway();
-    pulse.stop();
-    if (isOpen(category)) return;
-    playEffects("click");
-    open(category);
-}
-
-void Level3_B::showArrows(bool prev, bool next) const {
-    at("btnPrev").visible = prev;
-    at("btnNext").visible = next;
 }
 
 void Level3_B::next() {

@@ -21,11 +21,9 @@ private:
 
     void onUp();
     void onClick(const PointerEvent& event);
-    void pick(const Category& category);
     void next();
     void prev();
     void reset();
-    void showArrows(bool prev, bool next) const;
     void putToolAway();
 
     void openWorkshop(const std::string& collar);

@@ -59,12 +59,7 @@ void Level5_B::press(Clip& pressed) {
 void Level5_B::tapped(const std::string& name) {
     if (name == "btnWaterBowl") return startSoak();
     if (name == "BtnYes" || name == "BtnNo") return answer(name == "BtnYes");
-    const Category* picked = category(name);
-    if (picked == nullptr) return;
-    pulse.stop();
-    if (isOpen(*picked)) return;
-    playEffects("click");
-    open(*picked);
+    if (const Category* picked = category(name)) pick(*picked);
 }
 
 void Level5_B::choose(const std::string& key) {
@@ -111,7 +106,7 @@ void Level5_B::startSoak() {
     playEffects("click");
     pulse.stop();
     soaking_ = true;
-    at("btnNext").visible = at("btnPrev").visible = false;
+    showArrows(false, false);
     at("btnNext").x = host().layout().nextPosX + 200;
     scope.tween(tray.page(), 0.2, {.y = 1000}, Ease::cubicOut).then([this] {
         soak_ = makeView<Soak>(*this, *salonHand_, [this] { endSoak(); });
@@ -120,7 +115,7 @@ void Level5_B::startSoak() {
 
 void Level5_B::endSoak() {
     soak_.reset();
-    at("btnNext").visible = at("btnPrev").visible = true;
+    showArrows(true, true);
     scope.tween(tray.page(), 0.2, {.y = softening.place.y}, Ease::cubicOut);
     scope.tween(at("btnNext"), 0.2, {.x = host().layout().nextPosX}, Ease::cubicOut).then([this] {
         pulsePast("btnWaterBowl");
@@ -137,12 +132,7 @@ void Level5_B::askAboutOtherHand() {
     trayLeaving_ = scope.tween(tray.page(), 0.2, {.y = 810}, Ease::cubicOut).then([this] {
         tray.page().visible = at("btnPrev").visible = false;
     });
-    Clip& question = clip().add("DesignNail_Level5B");
-    question.name = "designNail";
-    question.at("alphaPatch").alpha = 0;
-    question.at("popup").setScale(0);
-    scope.tween(question.at("alphaPatch"), 0.5, {.alpha = 0.7});
-    scope.tween(question.at("popup"), 0.3, {.scale = 1}, Ease::backOut);
+    question_ = makeView<DimmedPopup>(clip(), "DesignNail_Level5B");
     playEffects("popup_appear");
 }
 
@@ -151,7 +141,7 @@ void Level5_B::answer(bool wannaDesign) {
     if (!wannaDesign) return level.createEndScreen();
     // A quick answer comes before the old page has gone, and the end of its slide would hide the new one.
     trayLeaving_.cancel();
-    at("designNail").remove();
+    question_.reset();
     at("btnNext").input = Input::self;
     setScreen(Side::right);
     restartTray(rightPages);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "levels/common/DimmedPopup.h"
 #include "levels/level5/NailCare.h"
 #include "levels/level5/RoyalScreen.h"
 #include "levels/level5/Soak.h"
@@ -34,6 +35,7 @@ private:
     std::optional<NailCare> care_;
     bool soaking_ = false;  ///< From the tray's leaving to its return.
     Owned<Soak> soak_;
+    Owned<DimmedPopup> question_;
     Task trayLeaving_;
 };
 

@@ -24,8 +24,7 @@ RoyalScreen::RoyalScreen(LevelScene& level, std::string_view symbol, std::span<c
 }
 
 bool RoyalScreen::locked() const {
-    // A list that is closing holds nothing up.
-    return tray.turning() || hand.tool() != nullptr || (busy() && current() != nullptr);
+    return tray.turning() || hand.tool() != nullptr || busy();
 }
 
 void RoyalScreen::onTap(const std::string& name) {
@@ -44,11 +43,8 @@ void RoyalScreen::onTap(const std::string& name) {
 }
 
 void RoyalScreen::turnBy(int pages) {
-    at("btnNext").visible = at("btnPrev").visible = false;
-    turnTo(tray.number() + pages, [this] {
-        at("btnNext").visible = true;
-        at("btnPrev").visible = tray.number() > 1;
-    });
+    showArrows(false, false);
+    turnTo(tray.number() + pages, [this] { showArrows(tray.number() > 1, true); });
 }
 
 }  // namespace marivelle::level5
