@@ -49,7 +49,6 @@ public:
     /// and drops the oldest.
     void emit(const Emitter& emitter, Point origin = {});
     void clear() { trimTo(0); }
-    std::size_t size() const { return live_.size(); }
 
 private:
     struct Particle {
