@@ -52,17 +52,12 @@ public:
     void add(std::shared_ptr<T> job) { jobs_.push_back(std::move(job)); }
     std::size_t size() const { return jobs_.size(); }
 
-    /// Visits those of the first `count` jobs that are due; by default, all that were here at the call.
+    /// Visits those of the first `count` jobs that are due.
     template <class Visit>
     void forEachDue(const Visit& visit, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
             if (jobs_[i]->due()) visit(*jobs_[i]);
         }
-    }
-
-    template <class Visit>
-    void forEachDue(const Visit& visit) {
-        forEachDue(visit, size());
     }
 
     const std::vector<std::shared_ptr<T>>& all() const { return jobs_; }

@@ -4,12 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "platform/Game.h"
 #include "stage/Ease.h"
 #include "stage/Job.h"
 
 namespace marivelle {
 
-inline constexpr int stepsPerSecond = 60;
+inline constexpr int stepsPerSecond = Game::stepsPerSecond;
 
 /// The values that a tween ends on. Name only those that move, in this order: `{.y = 730, .alpha = 1}`.
 struct To {
