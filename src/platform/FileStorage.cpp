@@ -1,10 +1,10 @@
 #include "platform/FileStorage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
+#include <array>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 namespace marivelle {
 namespace {
@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 /// An open file or folder, closed on every way out.
 class Descriptor final {
 public:
+    /// On failure, errno says why.
     Descriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -33,12 +34,31 @@ private:
 FileStorage::FileStorage(fs::path folder, FileCalls calls)
     : folder_(std::move(folder)), calls_(std::move(calls)) {}
 
-std::optional<std::string> FileStorage::load(const std::string& name) {
-    std::error_code ignored;
-    if (!fs::exists(fileOf(name), ignored)) return std::nullopt;
-    std::ostringstream text;
-    text << std::ifstream(fileOf(name), std::ios::binary).rdbuf();
-    return text.str();
+Saved FileStorage::load(const std::string& name) {
+    using enum Saved::State;
+    // Without O_NONBLOCK, opening a pipe waits for a writer that never comes.
+    const Descriptor descriptor(fileOf(name), O_RDONLY | O_NONBLOCK);
+    if (!descriptor.isOpen()) {
+        if (errno == ENOENT) return {missing};
+        return {errno == ENXIO ? damaged
+                               : unreadable};  // ENXIO: a socket, or a device with nothing behind it.
+    }
+    struct stat status {};
+    if (::fstat(descriptor.number(), &status) != 0) return {unreadable};
+    if (!S_ISREG(status.st_mode) || static_cast<std::uintmax_t>(status.st_size) > largestText)
+        return {damaged};
+
+    // The limit holds again here for a file that grows as it is read.
+    std::string text;
+    std::array<char, 4096> chunk{};
+    while (text.size() <= largestText) {
+        const ssize_t got = calls_.read(descriptor.number(), chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return {unreadable};
+        if (got == 0) return {readable, std::move(text)};
+        text.append(chunk.data(), static_cast<std::size_t>(got));
+    }
+    return {damaged};
 }
 
 bool FileStorage::save(const std::string& name, const std::string& text) {

@@ -9,9 +9,10 @@ namespace marivelle {
 /// Storage that lasts only as long as the object: for tests, and for a device with no data folder.
 class MemoryStorage final : public Storage {
 public:
-    std::optional<std::string> load(const std::string& name) override {
+    Saved load(const std::string& name) override {
         const auto found = texts_.find(name);
-        return found == texts_.end() ? std::nullopt : std::optional(found->second);
+        if (found == texts_.end()) return {};
+        return {Saved::State::readable, found->second};
     }
 
     bool save(const std::string& name, const std::string& text) override {

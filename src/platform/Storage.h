@@ -1,17 +1,28 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace marivelle {
+
+/// What a storage finds under a name.
+struct Saved {
+    enum class State {
+        missing,     ///< Never saved.
+        readable,    ///< The text is what was saved, or what someone put there.
+        damaged,     ///< Nothing that a save makes: a device, a pipe, a folder or something far too large.
+        unreadable,  ///< There, but it cannot be read now (no permission, a disk error).
+    };
+
+    State state = State::missing;
+    std::string text;  ///< Only if readable.
+};
 
 /// Where stores last from one run to the next: one text for each name.
 class Storage {
 public:
     virtual ~Storage() = default;
 
-    /// Nothing if the name was never saved. A text that is there but cannot be read comes back empty.
-    virtual std::optional<std::string> load(const std::string& name) = 0;
+    virtual Saved load(const std::string& name) = 0;
     /// Replaces the whole text. Whatever goes wrong, either the old text or the new one is left.
     virtual bool save(const std::string& name, const std::string& text) = 0;
     /// Moves a damaged text to where no save will overwrite it.

@@ -25,9 +25,21 @@ struct ToJson {
 }  // namespace
 
 Store::Store(Storage& storage, std::string name) : storage_(storage), name_(std::move(name)) {
-    const auto text = storage_.load(name_);
-    if (!text) return;
-    const Json json = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    const Saved saved = storage_.load(name_);
+    switch (saved.state) {
+        case Saved::State::missing:
+            return;
+        case Saved::State::unreadable:
+            // It may well be readable next time, so nothing of it is lost: not even by a flush.
+            inMemoryOnly_ = true;
+            return;
+        case Saved::State::damaged:
+            storage_.setAside(name_);
+            return;
+        case Saved::State::readable:
+            break;
+    }
+    const Json json = Json::parse(saved.text, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) {
         storage_.setAside(name_);
         return;
@@ -46,6 +58,7 @@ void Store::write(std::string_view key, Value value) {
 }
 
 bool Store::flush() {
+    if (inMemoryOnly_) return false;
     if (values_ == flushed_) return true;
     Json json = Json::object();
     for (const auto& [key, value] : values_) json[key] = std::visit(ToJson{}, value);

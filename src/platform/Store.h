@@ -17,7 +17,8 @@ public:
     using Value = std::variant<std::monostate, bool, std::int64_t, double, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    /// Opens empty if the name is new, or if what is saved under it is damaged; that is then set aside.
+    /// Opens empty if the name is new, or if what is saved under it is damaged; that is then set aside. If
+    /// what is saved cannot be read, the store opens empty too, and lasts only as long as this object.
     Store(Storage& storage, std::string name);
 
     const Values& values() const { return values_; }
@@ -32,6 +33,7 @@ private:
     std::string name_;
     Values values_;
     Values flushed_;
+    bool inMemoryOnly_ = false;
 };
 
 }  // namespace marivelle

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 
 #include "platform/FileStorage.h"
 
@@ -83,6 +86,56 @@ TEST_F(StoreTest, EveryDamagedFileIsSetAside) {
     }
     EXPECT_EQ(fs::file_size(folder / "game.json.damaged-1"), 11);
     EXPECT_EQ(fs::file_size(folder / "game.json.damaged-2"), 3);
+}
+
+TEST_F(StoreTest, WhatNoSaveMakesIsSetAsideUnread) {
+    const auto json = [](std::size_t size) {
+        std::string text = R"({"coins": 4, "padding": ""})";
+        text.insert(text.size() - 2, size - text.size(), 'x');
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        fs::file_type type;
+    } cases[] = {
+        {"a pipe", [](const fs::path& file) { ::mkfifo(file.c_str(), 0600); }, fs::file_type::fifo},
+        {"an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         fs::file_type::symlink},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }, fs::file_type::directory},
+        {"a text too large",
+         [&](const fs::path& file) { std::ofstream(file) << json(FileStorage::largestText + 1); },
+         fs::file_type::regular},
+    };
+    fs::create_directories(folder);
+    int setAside = 0;
+    for (const auto& [what, make, type] : cases) {
+        SCOPED_TRACE(what);
+        make(folder / "game.json");
+        EXPECT_EQ(savedCoins(), Store::Value{});
+        EXPECT_EQ(fs::symlink_status(folder / ("game.json.damaged-" + std::to_string(++setAside))).type(),
+                  type);
+        EXPECT_TRUE(saveCoins(5));
+        EXPECT_EQ(savedCoins(), Store::Value(5));
+        fs::remove(folder / "game.json");
+    }
+    std::ofstream(folder / "game.json") << json(FileStorage::largestText);
+    EXPECT_EQ(savedCoins(), Store::Value(4)) << "a text of the largest size is read";
+}
+
+TEST_F(StoreTest, AStoreThatCannotBeReadIsLeftAsItIsForTheWholeRun) {
+    ASSERT_TRUE(saveCoins(4));
+    FileStorage failing(folder, {.read = [](int, void*, std::size_t) -> ssize_t {
+                            errno = EIO;
+                            return -1;
+                        }});
+    Store store(failing, "game");
+    EXPECT_TRUE(store.values().empty());
+    store.write("coins", 9);
+    EXPECT_EQ(store.read("coins"), Store::Value(9));
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(savedCoins(), Store::Value(4));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "nothing set aside";
 }
 
 TEST_F(StoreTest, AFolderThatCannotBeMadeOnlyFailsTheFlush) {

@@ -53,7 +53,7 @@ TEST_F(StartUpTest, ThePlatformTypeChoosesTheTrackerTheScreenViewAndTheStore) {
 TEST_F(StartUpTest, TheDailyReminderIsSetWhereTheDeviceHasTheService) {
     model.mobileServices = false;
     launch();
-    EXPECT_FALSE(storage.load("reminders"));
+    EXPECT_EQ(storage.load("reminders").state, Saved::State::missing);
     model.mobileServices = true;
     launch();
     const Store reminders(storage, "reminders");
