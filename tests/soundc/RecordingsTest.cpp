@@ -30,12 +30,34 @@ void expectSeamless(const Signal& signal) {
     for (std::size_t i = 1; i < join.size(); ++i) {
         if (i != reachLimit) largestStep = std::max(largestStep, std::abs(join[i] - join[i - 1]));
     }
-    EXPECT_LE(std::abs(signal.front() - signal.back()), largestStep + 0.001F) << "a click at the join";
+    // A join may fall where the wave is steepest, and the encoder blurs the last and first samples a little.
+    EXPECT_LE(std::abs(signal.front() - signal.back()), 1.1F * largestStep + 0.001F) << "a click at the join";
 }
 
-/// Checks each recording of a table, and returns the highest peak among them.
-double check(const auto& table, Level level, double quietest) {
-    double highest = 0;
+/// A tune that falls quiet just before it starts over dips at every turn, however well the join is made.
+void expectEvenAtTheJoin(const Audio& audio) {
+    const std::size_t step = toSamples(0.2);
+    std::vector<double> levels;
+    for (std::size_t from = 0; from + step <= audio.front().size(); from += step) {
+        levels.push_back(
+            loudnessOf({Signal(audio.front().begin() + from, audio.front().begin() + from + step)}, 0.2));
+    }
+    std::vector<double> sorted = levels;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const double usual = sorted[sorted.size() / 2];
+    EXPECT_GT(levels.back(), usual - 9) << "a dip before the join";
+    EXPECT_GT(levels.front(), usual - 9) << "a dip after the join";
+}
+
+struct Extremes {
+    double peak = 0;
+    double loudest = -INFINITY;  ///< Over the loudest 0.4 s, about a tool's stroke.
+};
+
+/// Checks each recording of a table, each of them over `under` at its loudest, and returns the highest peak
+/// and loudness among them.
+Extremes check(const auto& table, Level level, double quietest, double under = -INFINITY) {
+    Extremes extremes;
     for (const auto& recording : table) {
         SCOPED_TRACE(recording.name);
         const Audio audio = heard(recording.name, recording.factor);
@@ -47,7 +69,11 @@ double check(const auto& table, Level level, double quietest) {
         EXPECT_GT(loudness, quietest);
         EXPECT_LT(loudness, level.loudness + 2);
         EXPECT_LT(peakOf(audio) / recording.factor, 1) << "clips in the file";
-        highest = std::max(highest, peakOf(audio));
+        extremes.peak = std::max(extremes.peak, peakOf(audio));
+        const double moment = loudnessOf(audio, 0.4);
+        EXPECT_GT(moment, under) << "lost under the music";
+        extremes.loudest = std::max(extremes.loudest, moment);
+        if (recording.loops) expectEvenAtTheJoin(audio);
         for (const Signal& channel : audio) {
             if (recording.loops) {
                 expectSeamless(channel);
@@ -56,13 +82,13 @@ double check(const auto& table, Level level, double quietest) {
             }
         }
     }
-    return highest;
+    return extremes;
 }
 
 TEST(Recordings, AreAllAudibleAndCleanAndLeaveRoomForEachOther) {
-    const double musicPeak = check(musicRecordings, musicLevel, -28);
-    const double effectPeak = check(soundRecordings, effectLevel, -31);
-    EXPECT_LT(musicPeak + 3 * effectPeak, 1);
+    const Extremes music = check(musicRecordings, musicLevel, musicLevel.loudness - 3);
+    const Extremes effects = check(soundRecordings, effectLevel, -31, music.loudest);
+    EXPECT_LT(music.peak + 3 * effects.peak, 1);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace marivelle::soundc {
 namespace {
 
 /// A click would need crushing to reach its loudness; past this much limiting it is left quieter.
-constexpr double mostLimiting = 1.6;
+constexpr double mostLimiting = 2;
 /// Leaves room in the file for the encoder's overshoot.
 constexpr double fileCeiling = 0.9;
 
@@ -71,12 +71,26 @@ double loudnessOf(const Audio& recording, double window) {
 
 void master(Audio& recording, Level level, double factor) {
     const double ceiling = std::min(level.ceiling / factor, fileCeiling);
-    const double wanted = fromDecibels(level.loudness - loudnessOf(recording, level.window)) / factor;
-    const double gain = std::min(wanted, mostLimiting * ceiling / peakOf(recording));
-    const auto gains = limiterGains(recording, ceiling / gain);
-    for (Signal& channel : recording) {
-        for (std::size_t i = 0; i < channel.size(); ++i) channel[i] *= static_cast<float>(gain * gains[i]);
+    const double mostGain = mostLimiting * ceiling / peakOf(recording);
+    const auto heardAt = [&](const Audio& audio) {
+        return loudnessOf(audio, level.window) + toDecibels(factor);
+    };
+    double gain = std::min(fromDecibels(level.loudness - heardAt(recording)), mostGain);
+    // Limiting takes loudness off with the peaks, so the gain is raised until what is left has the level.
+    Audio limited;
+    for (int pass = 0; pass < 4; ++pass) {
+        limited = recording;
+        const auto gains = limiterGains(recording, ceiling / gain);
+        for (Signal& channel : limited) {
+            for (std::size_t i = 0; i < channel.size(); ++i) {
+                channel[i] *= static_cast<float>(gain * gains[i]);
+            }
+        }
+        const double shortfall = level.loudness - heardAt(limited);
+        if (shortfall < 0.1 || gain >= mostGain) break;
+        gain = std::min(gain * fromDecibels(shortfall), mostGain);
     }
+    recording = std::move(limited);
 }
 
 }  // namespace marivelle::soundc

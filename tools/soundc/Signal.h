@@ -24,6 +24,9 @@ inline double toSeconds(std::size_t samples) {
 inline double fromDecibels(double decibels) {
     return std::pow(10, decibels / 20);
 }
+inline double toDecibels(double gain) {
+    return 20 * std::log10(gain);
+}
 
 /// Adds `source` into `target` from sample `start`, lengthening the target as needed.
 inline void mixInto(Signal& target, const Signal& source, std::size_t start, double gain) {
