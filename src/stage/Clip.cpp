@@ -213,7 +213,7 @@ void Clip::advance() {
 void Clip::go(int frame, bool play) {
     playing_ = play;
     if (frameCount() == 1) return;
-    if (stage_.advancing()) sentOnStep_ = stage_.steps();
+    sentOnStep_ = stage_.steps();
     frame = std::clamp(frame, 1, frameCount());
     if (frame != frame_) enter(frame);
 }

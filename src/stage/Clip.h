@@ -61,8 +61,9 @@ public:
 
     void play() { playing_ = true; }
     void stop() { playing_ = false; }
-    /// The new frame's children exist, and its script has run, on return. Numbers are clamped to the
-    /// timeline; an unknown label throws ArtError. Going to the current frame rebuilds and runs nothing.
+    /// The new frame's children exist, and its script has run, on return; it is shown until the next frame,
+    /// even when a tween's completion sends it. Numbers are clamped to the timeline; an unknown label throws
+    /// ArtError. Going to the current frame rebuilds and runs nothing.
     void gotoAndPlay(int frame) { go(frame, true); }
     void gotoAndPlay(std::string_view label) { go(frameOf(label), true); }
     void gotoAndStop(int frame) { go(frame, false); }
@@ -120,7 +121,7 @@ private:
     int frame_ = 1;
     bool playing_ = true;
     bool jumping_ = false;
-    std::int64_t sentOnStep_ = -1;  ///< A clip that a script has just sent to a frame does not also advance.
+    std::int64_t sentOnStep_ = -1;  ///< It was sent to a frame in that step, so it does not also advance.
 };
 
 }  // namespace marivelle

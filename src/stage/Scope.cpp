@@ -48,6 +48,10 @@ Task Scope::everyFrame(Action action) {
     return own(stage().ticks_, std::make_shared<TickJob>(TickJob{{}, std::move(action)}));
 }
 
+Task Scope::beforeEachFrame(Action action) {
+    return own(stage().earlyTicks_, std::make_shared<TickJob>(TickJob{{}, std::move(action)}));
+}
+
 Task Scope::afterFrames(int count, Action action) {
     const auto job = std::make_shared<TickJob>();
     job->action = [self = job.get(), count, action = std::move(action)]() mutable {

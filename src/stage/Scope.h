@@ -33,6 +33,8 @@ public:
 
     /// Runs on each frame from the next on, after the timelines have moved.
     Task everyFrame(Action action);
+    /// The same, before they move: what it stops does not move in that frame.
+    Task beforeEachFrame(Action action);
     /// Runs once, on the `count`th frame from now.
     Task afterFrames(int count, Action action);
 

@@ -22,10 +22,9 @@ void Stage::step() {
 }
 
 void Stage::advanceFrame() {
+    earlyTicks_.forEachDue([](TickJob& tick) { tick.action(); }, earlyTicks_.size());
     const std::size_t subscribed = ticks_.size();
-    advancing_ = true;
     for (const ClipPtr& clip : root_->family()) clip->advance();
-    advancing_ = false;
     ticks_.forEachDue([](TickJob& tick) { tick.action(); }, subscribed);
 }
 
@@ -145,6 +144,7 @@ void Stage::settle() {
         for (auto& dropped : std::exchange(dropped_, {})) dropped.reset();
     }
     tweens_.sweep();
+    earlyTicks_.sweep();
     ticks_.sweep();
     pointerJobs_.sweep();
     cueJobs_.sweep();

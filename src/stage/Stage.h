@@ -66,7 +66,6 @@ private:
     /// A clip and all that holds it, innermost first.
     using Path = std::vector<ClipPtr>;
 
-    bool advancing() const { return advancing_; }
     void sendCue(Clip& source, const std::string& cue) { tell(cueJobs_, source, cue); }
     void announce(Clip& made) { tell(followJobs_, made, made.name); }
     static void tell(JobList<ClipJob>& jobs, Clip& clip, const std::string& name);
@@ -80,6 +79,7 @@ private:
     Library library_;
     ClipPtr root_;
     JobList<TweenJob> tweens_;
+    JobList<TickJob> earlyTicks_;
     JobList<TickJob> ticks_;
     JobList<PointerJob> pointerJobs_;
     JobList<ClipJob> cueJobs_;
@@ -92,7 +92,6 @@ private:
 
     std::int64_t steps_ = 0;
     int eventDepth_ = 0;
-    bool advancing_ = false;  ///< The timelines are being moved on.
 };
 
 }  // namespace marivelle

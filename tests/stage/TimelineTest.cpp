@@ -64,6 +64,20 @@ TEST_F(Timeline, ScriptsStopCueAndJumpAndAGotoBeatsTheFirstStop) {
     EXPECT_EQ(clip.frame(), 1);
 }
 
+// Tweens end before the timelines move on in a step; what one starts must still show its first frame whole.
+TEST_F(Timeline, AClipStartedByATweensEndShowsThatFrameForAWholeFrame) {
+    Clip& clip = art.show(stage, {.frames = 5, .scripts = {{1, {.stop = true}}}});
+    Scope scope(stage.root());
+    scope.tween(stage.root().addEmpty(), 1.0 / Stage::framesPerSecond, {.x = 1}).then([&] {
+        clip.gotoAndPlay(2);
+    });
+    runSteps(stage, 2);
+    ASSERT_EQ(stage.steps() % 2, 0);
+    EXPECT_EQ(clip.frame(), 2);
+    runFrames(stage, 1);
+    EXPECT_EQ(clip.frame(), 3);
+}
+
 TEST_F(Timeline, KeysMoveNestedGroupsAndSendChildren) {
     const Placement face = art.clip({.frames = 9}, {.name = "face", .keys = {{.frame = 3, .childFrame = 7}}});
     const Placement hand =

@@ -25,7 +25,7 @@ void Stopwatch::start(Events events, Point position) {
 void Stopwatch::run() {
     watch_->gotoAndPlay(2);
     screen_.playEffects("clock_tick");
-    scope_.everyFrame([this] { screen_.host().paused() ? watch_->stop() : watch_->play(); });
+    scope_.beforeEachFrame([this] { screen_.host().paused() ? watch_->stop() : watch_->play(); });
     scope_.onCue(*watch_, "due", [this](Clip&) { tell(events_.due); });
     scope_.onCue(*watch_, "over", [this](Clip&) {
         leave();

@@ -13,7 +13,7 @@ Soak::Soak(const Screen& screen, SalonHand& hand, Action over) : View(screen.cli
     watch.name = "timerWatch";
     watch.gotoAndPlay(2);
     screen.playEffects("clock_tick");
-    scope.everyFrame([&screen, &watch] { screen.host().paused() ? watch.stop() : watch.play(); });
+    scope.beforeEachFrame([&screen, &watch] { screen.host().paused() ? watch.stop() : watch.play(); });
     scope.onceCue(watch, "over", [&screen, &hand, &underHand, over = std::move(over)] {
         screen.playEffects("stop_clock_tick");
         screen.playEffects("activity_completed");
