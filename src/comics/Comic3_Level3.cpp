@@ -47,9 +47,10 @@ void Comic3_Level3::chooseDog() {
     std::vector<ChoiceSet::Choice> dogs{{"Pet1_Comic3", "Pet_1", {134, 336.5}},
                                         {"Pet2_Comic3", "Pet_2", {240, 497}},
                                         {"Pet3_Comic3", "Pet_3", {344, 336.5}}};
+    // A tap while the OK rises does not send it back down to rise again.
     const auto chosen = [this](const std::string& pet) {
         host().gameData().SELECTED_PET = pet;
-        choose(pet);
+        choose(pet, [](double okY) { return okY >= 900; });
     };
     choices = makeView<ChoiceSet>(clip(), std::move(dogs), chosen, Point{234, 389.5});
     playEffects("three_btn_appear");
@@ -109,7 +110,8 @@ void Comic3_Level3::askWhere() {
     at("char").gotoAndStop("page10");
     showBackground(3);
     prepare("Where should Marivelle take " + dogName() + " for a walk?", {360, 100, -190, -5, 28}, [this] {
-        offer({{"Park", "park", {241, 527}}, {"Beach", "beach", {241, 592}}, {"Farm", "farm", {241, 657}}});
+        offer({{"Park", "park", {241, 527}}, {"Beach", "beach", {241, 592}}, {"Farm", "farm", {241, 657}}},
+              [](double okY) { return okY > 800; });
         playEffects("three_btn_appear");
     });
     comeBack();

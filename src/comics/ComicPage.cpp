@@ -112,15 +112,15 @@ void ComicPage::setBackground(std::string_view className, Point position) {
     at("bg").add(className, position).name = className;
 }
 
-void ComicPage::offer(std::vector<ChoiceSet::Choice> buttons) {
-    choices =
-        makeView<ChoiceSet>(clip(), std::move(buttons), [this](const std::string& name) { choose(name); });
+void ComicPage::offer(std::vector<ChoiceSet::Choice> buttons, OkParked parked) {
+    choices = makeView<ChoiceSet>(clip(), std::move(buttons),
+                                  [this, parked](const std::string& name) { choose(name, parked); });
 }
 
-void ComicPage::choose(const std::string& name) {
+void ComicPage::choose(const std::string& name, OkParked parked) {
     playEffects("click");
     choice = name;
-    if (at("btnOK").y >= 800) appearBtnOk();
+    if (parked(at("btnOK").y)) appearBtnOk();
 }
 
 void ComicPage::offerToOpen(ChoiceSet::Choice button) {

@@ -49,9 +49,12 @@ protected:
     Clip& addProp(std::string_view className, std::string name, Point position);
     void setBackground(std::string_view className, Point position);
 
+    /// Whether the OK, at that y, still waits below the stage for a choice to raise it.
+    using OkParked = bool (*)(double okY);
+    static bool parkedLow(double okY) { return okY >= 800; }
     /// Pops in buttons to choose from. The first tap raises the OK; `choice` is the name tapped last.
-    void offer(std::vector<ChoiceSet::Choice> buttons);
-    void choose(const std::string& name);
+    void offer(std::vector<ChoiceSet::Choice> buttons, OkParked parked = parkedLow);
+    void choose(const std::string& name, OkParked parked = parkedLow);
     /// Pops in one button that turns the page by itself.
     void offerToOpen(ChoiceSet::Choice button);
     void appearBtnOk();
