@@ -99,9 +99,22 @@ bool Level2_A::drench() {
     return true;
 }
 
+namespace {
+
+bool isShower(const Tool& tool) {
+    return tool.symbol == "DhandShower_Level2";
+}
+
+}  // namespace
+
 void SpaStation::putBack(const Tool& tool) {
-    if (tool.symbol == "DhandShower_Level2") screen.playEffects("stop_hand_shower");
+    if (isShower(tool)) screen.playEffects("stop_hand_shower");
     head.openEyes();
+}
+
+// A shower is silenced again once it is back in the tray.
+void SpaStation::landed(const Tool& tool) {
+    if (isShower(tool)) screen.playEffects("stop_hand_shower");
 }
 
 }  // namespace marivelle::level2

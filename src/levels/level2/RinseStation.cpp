@@ -84,7 +84,8 @@ void RinseStation::putBack(const Tool& tool) {
     SpaStation::putBack(tool);
 }
 
-void RinseStation::landed(const Tool& /*tool*/) {
+void RinseStation::landed(const Tool& tool) {
+    SpaStation::landed(tool);
     if (!look.handShowerActivityCompleted) return screen.pulseTo(shower.item);
     if (!look.dryTissueActivityCompleted) return screen.pulseTo(dryTissue.item);
     if (!look.steamerActivityCompleted) screen.pulseTo(steamer.item);
