@@ -28,7 +28,8 @@ Level4_A::Level4_A(LevelScene& level, const Look& look)
     hideNext();
     open();
     if (!look.oilMixed()) return;
-    fx.showSparkle({91.9, 642.5}, 1.5);
+    // Its chime waits for the first action.
+    fx.twinkle({91.9, 642.5}, 1.5);
     scope.afterFrames(5, [this] { playEffects("sparkle_effect_2"); });
 }
 
