@@ -4,9 +4,9 @@ namespace marivelle {
 
 void Typewriter::setupTextBox(Clip& box, const SpeechLayout& layout) {
     if (field_) field_->remove();
-    // Speech is for beginning readers, so it is set in print, with the letter shapes that they are taught. Print
-    // runs wider than the joined script that the sizes were chosen for, so it is set a little smaller, to keep each
-    // speech on the lines that its box has room for.
+    // Speech is for beginning readers, so it is set in print, with the letter shapes that they are taught.
+    // Print runs wider than the joined script that the sizes were chosen for, so it is set a little smaller,
+    // to keep each speech on the lines that its box has room for.
     constexpr double printForScript = 0.85;
     TextField& field = box.addText({.box = {layout.x, layout.y, layout.width, layout.height},
                                     .typeface = Typeface::plain,
