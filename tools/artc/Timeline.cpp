@@ -67,6 +67,8 @@ void Timeline::readScripts(const Element& element) {
 }
 
 int Timeline::frame(std::string_view text) const {
+    // A label may hold a plus sign of its own, as a mixture's "red+purple" does.
+    if (const auto whole = labels_.find(text); whole != labels_.end()) return whole->second;
     const auto plus = text.find('+');
     const auto start = text.substr(0, plus);
     const auto label = labels_.find(start);

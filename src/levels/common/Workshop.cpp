@@ -185,7 +185,7 @@ void Workshop::releaseSpatula(bool overVessel) {
     hand.drop();
     phase_ = Phase::stirring;
     inVessel("spatula").visible = true;
-    inVessel("swirl").gotoAndStop(contents(1 - lead_.value()));
+    inVessel(recipe_.liquid).gotoAndStop(mixture(lead_.value()));
     at("rotationHint").gotoAndPlay(2);
 }
 
@@ -193,7 +193,7 @@ void Workshop::stir() {
     phase_ = Phase::waiting;
     at("rotationHint").gotoAndStop("blank");
     inVessel("spatula").play();
-    inVessel("swirl.ribbons").play();
+    inVessel(recipe_.liquid).at("liquid").play();
     inVessel("mixture").gotoAndStop(blend(lead_.value()));
     playEffects("spoon_mix");
 }
@@ -201,7 +201,7 @@ void Workshop::stir() {
 void Workshop::mixed() {
     product_ = blend(lead_.value());
     playEffects("stop_spoon_mix");
-    inVessel("spatula").visible = inVessel("swirl").visible = inVessel(recipe_.liquid).visible = false;
+    inVessel("spatula").visible = inVessel(recipe_.liquid).visible = false;
     inVessel("spatula2").visible = true;
     fx.showSparkle({225.95, 307.6});
 

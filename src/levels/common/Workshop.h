@@ -17,7 +17,10 @@ protected:
     Workshop(LevelScene& level, const Recipe& recipe, std::vector<std::string*> choices,
              std::string& product);
 
-    /// What the chosen liquids make. `lead` is the chosen bottle that was poured first.
+    /// The vessel's label for the chosen liquids once the spatula is in. `lead` is the chosen bottle that was
+    /// poured first.
+    virtual std::string mixture(int lead) const = 0;
+    /// What they make.
     virtual std::string blend(int lead) const = 0;
     /// Gives a poured bottle the look in which it stands on the table again.
     virtual void showSpent(int bottle) = 0;

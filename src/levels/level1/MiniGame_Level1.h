@@ -11,6 +11,7 @@ public:
     MiniGame_Level1(LevelScene& level, Look& look);
 
 private:
+    std::string mixture(int /*lead*/) const override { return contents(0) + "+" + contents(1); }
     std::string blend(int lead) const override;
     void showSpent(int bottle) override { bottleClip(bottle).gotoAndStop("empty"); }
     int bottleAfterMiss(int /*missed*/) const override { return firstUnpoured(); }

@@ -66,6 +66,11 @@ constexpr Recipe recipe{
 MiniGame_Level4::MiniGame_Level4(LevelScene& level, Look& look)
     : Workshop(level, recipe, {&look.currentCarrierOil, &look.currentEssentialOil}, look.currentOil) {}
 
+// An essential oil that went in first leaves the carrier oil out of the name.
+std::string MiniGame_Level4::mixture(int lead) const {
+    return lead == essential ? contents(essential) + "Output" : contents(carrier) + "+" + contents(essential);
+}
+
 std::string MiniGame_Level4::blend(int lead) const {
     const Keys& oils = lead == essential ? essentialFirst : carrierFirst.at(choiceIndex(carrier));
     return std::string(oils.at(choiceIndex(essential)));

@@ -11,6 +11,7 @@ public:
     MiniGame_Level4(LevelScene& level, Look& look);
 
 private:
+    std::string mixture(int lead) const override;
     std::string blend(int lead) const override;
     void showSpent(int bottle) override;
     int bottleAfterMiss(int missed) const override { return missed; }
