@@ -27,7 +27,8 @@ public:
     RubSound rubSound;
 
 protected:
-    /// Also moves the art's `btnNext` and `btnPrev`, where it has them, to the edges of the screen.
+    /// Also moves the art's `btnNext` and `btnPrev`, where it has them, to the edges of the screen, and
+    /// brings its hint bubble `bubbleH` in with the first action.
     StepScreen(LevelScene& level, std::string_view symbol);
 };
 

@@ -24,6 +24,7 @@ void TanStation::press(const PointerEvent& event) {
         event.target.gotoAndPlay(2);
         screen.playEffects("oil_drop");
     } else if (event.name() == cottonBall.item) {
+        prompt().gotoAndStop(1);
         screen.take(cottonBall);
         if (!look.tanerRemoved) scratch_.emplace(screen, head.at("facetan"), StrokeMask::erase, 65);
     }
@@ -33,7 +34,13 @@ void TanStation::soakCotton() {
     Clip& cotton = screen.item(cottonBall.item);
     cotton.input = Input::self;
     cotton.nextFrame();
+    prompt().raise();
     screen.pulse.start(cotton);
+}
+
+// Its tap would point at another page's tools.
+void TanStation::leave() {
+    prompt().gotoAndStop(1);
 }
 
 void TanStation::move(const PointerEvent& event) {

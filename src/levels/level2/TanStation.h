@@ -13,6 +13,7 @@ public:
     explicit TanStation(Level2_A& owner);
 
     std::string_view firstItem() const override { return "taner"; }
+    void leave() override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void putBack(const Tool& tool) override;
@@ -20,6 +21,8 @@ public:
 
 private:
     void soakCotton();
+    /// The hand that points at the soaked cotton ball.
+    Clip& prompt() const { return screen.at("hand1"); }
 
     Scope scope_;
     std::optional<FaceScratch> scratch_;  ///< While the cotton ball has something to do.
