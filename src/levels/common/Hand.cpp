@@ -1,5 +1,7 @@
 #include "levels/common/Hand.h"
 
+#include <string>
+
 #include "stage/Stage.h"
 
 namespace marivelle {
@@ -13,6 +15,7 @@ Clip& Hand::take(const Tool& tool, Clip* item) {
     if (tool.runs) clip_->gotoAndStop(2);
     if (tool.turn != 0) scope_.tween(*clip_, 0.5, {.rotation = tool.turn}, Ease::cubicOut);
     scope_.stage().startDrag(*clip_);
+    if (!tool.sound.empty()) effects_(tool.sound);
 
     if (item != nullptr) {
         item_ = item->share();
@@ -28,13 +31,19 @@ void Hand::flyHome(Action landed) {
     if (!working()) return;
     scope_.stage().stopDrag();
     if (tool_->runs) clip_->gotoAndStop(1);
+    hush();
     constexpr double seconds = 0.4;
     if (tool_->shrinks) scope_.tween(*clip_, seconds, {.scale = 0.5, .alpha = 0.4});
     flight_ = scope_.tween(*clip_, seconds, {.x = tool_->home.x, .y = tool_->home.y, .rotation = 0})
                   .then([this, landed = std::move(landed)] {
+                      if (tool_->hushesOnLanding) hush();
                       putAway();
                       if (landed) landed();
                   });
+}
+
+void Hand::hush() const {
+    if (!tool_->sound.empty()) effects_("stop_" + std::string(tool_->sound));
 }
 
 void Hand::putAway() {

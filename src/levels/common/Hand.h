@@ -1,14 +1,17 @@
 #pragma once
 
+#include <utility>
+
 #include "levels/common/Tool.h"
 #include "stage/Scope.h"
+#include "widgets/PlayEffect.h"
 
 namespace marivelle {
 
 /// Carries one tool at a time: from the tray, along with the pointer, and home again.
 class Hand final {
 public:
-    explicit Hand(Clip& screen) : scope_(screen) {}
+    Hand(Clip& screen, PlayEffect effects) : scope_(screen), effects_(std::move(effects)) {}
 
     /// Set by a rule whose work, once begun, must be finished: the tool then outlasts a lifted finger.
     bool sticky = false;
@@ -36,8 +39,10 @@ public:
 
 private:
     void restoreItem();
+    void hush() const;
 
     Scope scope_;
+    PlayEffect effects_;
     const Tool* tool_ = nullptr;
     ClipPtr clip_;
     ClipPtr item_;

@@ -5,7 +5,7 @@ namespace marivelle {
 StepScreen::StepScreen(LevelScene& level, std::string_view symbol)
     : Screen(level.host(), level.clip(), symbol),
       level(level),
-      hand(clip()),
+      hand(clip(), effects()),
       hints(clip(), host().gameData()),
       pulse(clip()),
       fx(*this, level),

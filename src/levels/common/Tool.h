@@ -25,9 +25,12 @@ struct Tool {
     std::string_view symbol;  ///< The class of the clip that is carried.
     Point home;               ///< Where it flies when it is let go.
     Away away = Away::nextFrame;
-    double turn = 0;       ///< The angle at which it is held.
-    bool runs = false;     ///< It shows its second frame while it is held.
-    bool shrinks = false;  ///< It fades to half its size on the way home.
+    double turn = 0;    ///< The angle at which it is held.
+    bool runs = false;  ///< It shows its second frame while it is held.
+    /// A loop that it is heard making from the pick-up until it sets off home, when its "stop_" name is sent.
+    std::string_view sound;
+    bool hushesOnLanding = false;  ///< That stop is sent once more when it is back in the tray.
+    bool shrinks = false;          ///< It fades to half its size on the way home.
     std::optional<Hint> hint;
     std::span<const HintPicture> hintPictures;
 };

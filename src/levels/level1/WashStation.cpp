@@ -16,6 +16,7 @@ constexpr Tool handShower{.item = "handShower",
                           .symbol = "DhandShower_Level1",
                           .home = {189.55, 732.4},
                           .runs = true,
+                          .sound = "hand_shower",
                           .hint = Hint::handShowerHint_Level1,
                           .hintPictures = faceHint};
 constexpr Tool towel{.item = "towel",
@@ -58,7 +59,6 @@ void WashStation::takeShower() {
     screen.take(handShower);
     look.handShowerActivityCompleted = false;
     screen.moveCntr.reset();
-    screen.playEffects("hand_shower");
     screen.fx.sprayWater(hand);
 }
 
@@ -114,7 +114,6 @@ void WashStation::dry(Point pointer) {
 }
 
 void WashStation::putBack(const Tool& tool) {
-    if (&tool == &handShower) screen.playEffects("stop_hand_shower");
     const bool soapy = &tool == &faceWash && !foam_.empty();
     if (!soapy) face.openEyes();
 }

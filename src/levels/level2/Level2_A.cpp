@@ -89,7 +89,6 @@ void Level2_A::takeShower(const Tool& shower, bool withHint) {
     moveCntr.reset();
     showerMoves_.reset();
     head.closeEyes();
-    playEffects("hand_shower");
     fx.sprayWater(hand);
 }
 
@@ -99,22 +98,8 @@ bool Level2_A::drench() {
     return true;
 }
 
-namespace {
-
-bool isShower(const Tool& tool) {
-    return tool.symbol == "DhandShower_Level2";
-}
-
-}  // namespace
-
-void SpaStation::putBack(const Tool& tool) {
-    if (isShower(tool)) screen.playEffects("stop_hand_shower");
+void SpaStation::putBack(const Tool& /*tool*/) {
     head.openEyes();
-}
-
-// A shower is silenced again once it is back in the tray.
-void SpaStation::landed(const Tool& tool) {
-    if (isShower(tool)) screen.playEffects("stop_hand_shower");
 }
 
 }  // namespace marivelle::level2

@@ -42,7 +42,6 @@ inline constexpr std::array hairHint{HintPicture{"HairHint_Level2", {239.85, 390
 class SpaStation : public Station {
 public:
     void putBack(const Tool& tool) override;
-    void landed(const Tool& tool) override;
 
 protected:
     explicit SpaStation(Level2_A& owner)

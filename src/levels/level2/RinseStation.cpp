@@ -7,6 +7,8 @@ constexpr Tool shower{.item = "handShower",
                       .symbol = "DhandShower_Level2",
                       .home = {60.3, 746.15},
                       .runs = true,
+                      .sound = "hand_shower",
+                      .hushesOnLanding = true,
                       .hint = Hint::handShowerHint_Level2,
                       .hintPictures = faceHint};
 constexpr Tool dryTissue{.item = "dryTissue",
@@ -19,6 +21,7 @@ constexpr Tool steamer{.item = "steamer",
                        .symbol = "Dsteamer_Level2",
                        .home = {390.3, 678.6},
                        .runs = true,
+                       .sound = "steam_low",
                        .hint = Hint::steamerHint_Level2,
                        .hintPictures = faceHint};
 
@@ -31,7 +34,6 @@ void RinseStation::press(const PointerEvent& event) {
     if (event.name() == dryTissue.item) screen.take(dryTissue, water_.alpha > 0);
     if (event.name() == steamer.item) {
         screen.take(steamer);
-        screen.playEffects("steam_low");
     }
     if (!hand.working()) return;
     screen.moveCntr.reset();
@@ -79,13 +81,7 @@ void RinseStation::steam() {
     screen.fx.playRandomExp();
 }
 
-void RinseStation::putBack(const Tool& tool) {
-    if (&tool == &steamer) screen.playEffects("stop_steam_low");
-    SpaStation::putBack(tool);
-}
-
-void RinseStation::landed(const Tool& tool) {
-    SpaStation::landed(tool);
+void RinseStation::landed(const Tool& /*tool*/) {
     if (!look.handShowerActivityCompleted) return screen.pulseTo(shower.item);
     if (!look.dryTissueActivityCompleted) return screen.pulseTo(dryTissue.item);
     if (!look.steamerActivityCompleted) screen.pulseTo(steamer.item);

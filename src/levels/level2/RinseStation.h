@@ -12,7 +12,6 @@ public:
     std::string_view firstItem() const override { return "handShower"; }
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
-    void putBack(const Tool& tool) override;
     void landed(const Tool& tool) override;
     void leave() override { water_.alpha = 0; }
 

@@ -14,6 +14,8 @@ constexpr Tool shower{.item = "handShower1",
                       .symbol = "DhandShower_Level2",
                       .home = {309.05, 729.35},
                       .runs = true,
+                      .sound = "hand_shower",
+                      .hushesOnLanding = true,
                       .hint = Hint::washShampooHint_Level2,
                       .hintPictures = hairHint};
 

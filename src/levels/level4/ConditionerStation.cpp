@@ -14,6 +14,8 @@ constexpr Tool shower{.item = "handShower2",
                       .symbol = "DhandShower_Level4",
                       .home = {157.9, 767.2},
                       .runs = true,
+                      .sound = "hand_shower",
+                      .hushesOnLanding = true,
                       .hint = Hint::washConditionerHint_Level4,
                       .hintPictures = hairHint};
 constexpr Tool towel{.item = "towel", .symbol = "Dtowel2_Level4", .home = {345.45, 706.55}, .runs = true};
@@ -93,10 +95,9 @@ void ConditionerStation::wrap() {
     screen.fx.playRandomExp();
 }
 
-void ConditionerStation::putBack(const Tool& tool) {
+void ConditionerStation::putBack(const Tool& /*tool*/) {
     screen.prompt("none");
     heroine.setEyes("open");
-    if (&tool == &shower) screen.playEffects("stop_hand_shower");
 }
 
 }  // namespace marivelle::level4

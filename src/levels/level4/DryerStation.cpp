@@ -13,6 +13,8 @@ constexpr Tool dryer{.item = "dryer",
                      .home = {360.65, 720.15},
                      .turn = 20,
                      .runs = true,
+                     .sound = "hair_dryer",
+                     .hushesOnLanding = true,
                      .hint = Hint::dryerHint_Level4,
                      .hintPictures = hairHint};
 
@@ -59,7 +61,6 @@ void DryerStation::takeDryer() {
     zones_.show(screen.clip(), names);
     screen.take(dryer);
     screen.fx.stream(hand, hotAir);
-    screen.playEffects("hair_dryer");
 }
 
 void DryerStation::move(const PointerEvent& event) {
@@ -102,7 +103,6 @@ void DryerStation::finish(bool& step) {
 }
 
 void DryerStation::putBack(const Tool& /*tool*/) {
-    screen.playEffects("stop_hair_dryer");
     heroine.drops.clear();
     zones_.hide();
 }

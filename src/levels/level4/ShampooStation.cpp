@@ -14,6 +14,8 @@ constexpr Tool shower{.item = "handShower1",
                       .symbol = "DhandShower_Level4",
                       .home = {323.65, 739.95},
                       .runs = true,
+                      .sound = "hand_shower",
+                      .hushesOnLanding = true,
                       .hint = Hint::washShampooHint_Level4,
                       .hintPictures = hairHint};
 
@@ -104,9 +106,7 @@ bool ShampooStation::looksWashed() const {
 void ShampooStation::putBack(const Tool& tool) {
     heroine.setEyes("open");
     zones_.hide();
-    if (&tool != &shower) return;
-    screen.playEffects("stop_hand_shower");
-    if (looksWashed()) screen.showNext();
+    if (&tool == &shower && looksWashed()) screen.showNext();
 }
 
 }  // namespace marivelle::level4

@@ -40,7 +40,6 @@ protected:
         screen.take(shower, withHint);
         heroine.setEyes("close");
         screen.fx.sprayWater(hand);
-        screen.playEffects("hand_shower");
     }
 
     Level4_A& screen;

@@ -1,0 +1,67 @@
+#include "levels/common/Hand.h"
+
+#include <gmock/gmock.h>
+
+#include "support/TestArt.h"
+
+namespace marivelle::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Tool shower{.item = "item",
+                      .symbol = "Shower",
+                      .home = {50, 60},
+                      .away = Away::hidden,
+                      .runs = true,
+                      .sound = "hand_shower",
+                      .hushesOnLanding = true};
+constexpr Tool steamer{
+    .item = "item", .symbol = "Shower", .home = {50, 60}, .runs = true, .sound = "steam_low"};
+
+struct HandTest : testing::Test {
+    Stage stage;
+    TestArt art;
+    std::vector<std::string> heard;
+    Clip& screen = [this]() -> Clip& {
+        art.addClass("Shower", {.frames = 2, .scripts = {{1, {.stop = true}}}});
+        return art.show(stage, {.children = {art.box("item", {0, 0, 10, 10})}});
+    }();
+    Hand hand{screen, [this](std::string_view effect) { heard.emplace_back(effect); }};
+};
+
+TEST_F(HandTest, ARunningToolIsHeardUntilItSetsOffAndItsItemComesBackWhenItLands) {
+    Clip& item = screen.at("item");
+    Clip& held = hand.take(shower, &item);
+    EXPECT_EQ(held.frame(), 2);
+    EXPECT_FALSE(item.visible);
+    EXPECT_THAT(heard, ElementsAre("hand_shower"));
+
+    int landings = 0;
+    hand.flyHome([&] { ++landings; });
+    EXPECT_EQ(held.frame(), 1);
+    EXPECT_TRUE(hand.flying());
+    EXPECT_THAT(heard, ElementsAre("hand_shower", "stop_hand_shower"));
+    hand.flyHome([&] { ++landings; });  // Already on its way: nothing more.
+    runFrames(stage, 12);
+    EXPECT_EQ(landings, 1);
+    EXPECT_EQ(hand.tool(), nullptr);
+    EXPECT_TRUE(item.visible);
+    EXPECT_THAT(heard, ElementsAre("hand_shower", "stop_hand_shower", "stop_hand_shower"));
+}
+
+TEST_F(HandTest, AToolThatIsUsedUpIsNotHeardToStopAndOneThatFliesStopsOnce) {
+    hand.take(steamer, &screen.at("item"));
+    hand.sticky = true;
+    hand.drop();
+    EXPECT_FALSE(hand.sticky);
+    EXPECT_THAT(heard, ElementsAre("steam_low"));
+
+    hand.take(steamer, &screen.at("item"));
+    hand.flyHome();
+    runFrames(stage, 12);
+    EXPECT_THAT(heard, ElementsAre("steam_low", "steam_low", "stop_steam_low"));
+}
+
+}  // namespace
+}  // namespace marivelle::test
