@@ -30,6 +30,7 @@ struct Tool {
     /// A loop that it is heard making from the pick-up until it sets off home, when its "stop_" name is sent.
     std::string_view sound;
     bool hushesOnLanding = false;  ///< That stop is sent once more when it is back in the tray.
+    bool sprays = false;           ///< Water streams from it while it works.
     bool shrinks = false;          ///< It fades to half its size on the way home.
     std::optional<Hint> hint;
     std::span<const HintPicture> hintPictures;

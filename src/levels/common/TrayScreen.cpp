@@ -23,7 +23,9 @@ void TrayScreen::open() {
 Clip& TrayScreen::take(const Tool& tool, bool withHint) {
     stopPulse();
     if (withHint) hints.show(tool);
-    return hand.take(tool, &item(tool.item));
+    Clip& held = hand.take(tool, &item(tool.item));
+    if (tool.sprays) fx.sprayWater(hand);
+    return held;
 }
 
 void TrayScreen::sendHome() {

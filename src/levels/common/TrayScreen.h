@@ -19,7 +19,8 @@ public:
     void pulseTo(std::string_view path) { pulse.start(item(path)); }
     virtual void stopPulse() { pulse.stop(); }
 
-    /// Stops the pulse, shows the tool's hint unless `withHint` is false, and puts the tool in the hand.
+    /// Stops the pulse, shows the tool's hint unless `withHint` is false, and puts the tool in the hand,
+    /// where a shower starts to spray.
     Clip& take(const Tool& tool, bool withHint = true);
     /// Does nothing unless a tool is on the pointer.
     void sendHome();

@@ -17,6 +17,7 @@ constexpr Tool handShower{.item = "handShower",
                           .home = {189.55, 732.4},
                           .runs = true,
                           .sound = "hand_shower",
+                          .sprays = true,
                           .hint = Hint::handShowerHint_Level1,
                           .hintPictures = faceHint};
 constexpr Tool towel{.item = "towel",
@@ -59,7 +60,6 @@ void WashStation::takeShower() {
     screen.take(handShower);
     look.handShowerActivityCompleted = false;
     screen.moveCntr.reset();
-    screen.fx.sprayWater(hand);
 }
 
 void WashStation::move(const PointerEvent& event) {

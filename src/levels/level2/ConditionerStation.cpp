@@ -18,6 +18,7 @@ constexpr Tool shower{.item = "handShower2",
                       .runs = true,
                       .sound = "hand_shower",
                       .hushesOnLanding = true,
+                      .sprays = true,
                       .hint = Hint::washConditionerHint_Level2,
                       .hintPictures = hairHint};
 constexpr Tool towel{.item = "towel",

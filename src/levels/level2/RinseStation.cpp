@@ -9,6 +9,7 @@ constexpr Tool shower{.item = "handShower",
                       .runs = true,
                       .sound = "hand_shower",
                       .hushesOnLanding = true,
+                      .sprays = true,
                       .hint = Hint::handShowerHint_Level2,
                       .hintPictures = faceHint};
 constexpr Tool dryTissue{.item = "dryTissue",

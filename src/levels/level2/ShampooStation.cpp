@@ -16,6 +16,7 @@ constexpr Tool shower{.item = "handShower1",
                       .runs = true,
                       .sound = "hand_shower",
                       .hushesOnLanding = true,
+                      .sprays = true,
                       .hint = Hint::washShampooHint_Level2,
                       .hintPictures = hairHint};
 

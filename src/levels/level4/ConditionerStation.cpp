@@ -16,6 +16,7 @@ constexpr Tool shower{.item = "handShower2",
                       .runs = true,
                       .sound = "hand_shower",
                       .hushesOnLanding = true,
+                      .sprays = true,
                       .hint = Hint::washConditionerHint_Level4,
                       .hintPictures = hairHint};
 constexpr Tool towel{.item = "towel", .symbol = "Dtowel2_Level4", .home = {345.45, 706.55}, .runs = true};

@@ -39,7 +39,6 @@ protected:
     void startShower(const Tool& shower, bool withHint = true) const {
         screen.take(shower, withHint);
         heroine.setEyes("close");
-        screen.fx.sprayWater(hand);
     }
 
     Level4_A& screen;
