@@ -14,9 +14,11 @@ endif()
 
 option(MARIVELLE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(MARIVELLE_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # A float that does not fit the integer it is cast to is undefined behaviour too, which "undefined" leaves out.
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=address,undefined)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 find_program(CCACHE ccache)

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <tuple>
+#include <utility>
 
 namespace marivelle {
 namespace {
@@ -37,11 +38,6 @@ concept Record = requires(T& value) {
 template <marivelle::Record T>
 struct nlohmann::adl_serializer<T> {
     static void to_json(json& out, T value) { out = marivelle::fields(value); }
-
-    static void from_json(const json& in, T& value) {
-        std::size_t next = 0;
-        std::apply([&](auto&... field) { (in.at(next++).get_to(field), ...); }, marivelle::fields(value));
-    }
 };
 
 // Edges are stored as the runs between them, which repeat from row to row and so compress well.
@@ -51,25 +47,118 @@ struct nlohmann::adl_serializer<marivelle::HitShape> {
         std::adjacent_difference(shape.edges.begin(), shape.edges.end(), shape.edges.begin());
         out = std::tie(shape.columns, shape.rows, shape.edges);
     }
-
-    static void from_json(const json& in, marivelle::HitShape& shape) {
-        const auto runs = in.at(2).get<std::vector<unsigned>>();  // Unsigned, so that no sum overflows.
-        shape = {in.at(0).get<int>(), in.at(1).get<int>(), std::vector<int>(runs.size())};
-        std::partial_sum(runs.begin(), runs.end(), shape.edges.begin());
-    }
 };
 
 template <class T>
 struct nlohmann::adl_serializer<std::optional<T>> {
     static void to_json(json& out, const std::optional<T>& value) { out = value ? json(*value) : json(); }
-
-    static void from_json(const json& in, std::optional<T>& value) {
-        if (!in.is_null()) value = in.get<T>();
-    }
 };
 
 namespace marivelle {
 namespace {
+
+using Json = nlohmann::json;
+
+// Reading is done here field by field, not by the library's conversions, which take a fraction or a number
+// out of range into a whole-number field without a word, and leave what then happens undefined. Each overload
+// is declared before any is defined, so that they can all reach each other.
+void read(const Json& in, bool& value);
+void read(const Json& in, double& value);
+void read(const Json& in, std::string& value);
+template <class T>
+requires std::integral<T>
+void read(const Json& in, T& value);
+template <class T>
+requires std::is_enum_v<T>
+void read(const Json& in, T& value);
+template <class T>
+void read(const Json& in, std::vector<T>& values);
+template <class T>
+void read(const Json& in, std::map<std::string, T, std::less<>>& values);
+template <class T>
+void read(const Json& in, std::map<int, T>& values);
+template <class T>
+void read(const Json& in, std::optional<T>& value);
+void read(const Json& in, HitShape& shape);
+template <Record T>
+void read(const Json& in, T& value);
+
+void read(const Json& in, bool& value) {
+    value = in.get<bool>();
+}
+
+void read(const Json& in, double& value) {
+    if (!in.is_number()) throw LoadError("the manifest holds something else where a number belongs");
+    value = in.get<double>();
+}
+
+void read(const Json& in, std::string& value) {
+    value = in.get<std::string>();
+}
+
+template <class T>
+requires std::integral<T>
+void read(const Json& in, T& value) {
+    const auto narrow = [&value](auto number) {
+        if (!std::in_range<T>(number)) throw LoadError("the manifest holds a whole number out of range");
+        value = static_cast<T>(number);
+    };
+    if (in.is_number_unsigned()) return narrow(in.get<std::uint64_t>());
+    if (in.is_number_integer()) return narrow(in.get<std::int64_t>());
+    throw LoadError("the manifest holds something else where a whole number belongs");
+}
+
+// What is out of an enumeration's range is refused by the checks below.
+template <class T>
+requires std::is_enum_v<T>
+void read(const Json& in, T& value) {
+    std::underlying_type_t<T> number{};
+    read(in, number);
+    value = static_cast<T>(number);
+}
+
+template <class T>
+void read(const Json& in, std::vector<T>& values) {
+    const auto& items = in.get_ref<const Json::array_t&>();
+    values.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) read(items[i], values[i]);
+}
+
+template <class T>
+void read(const Json& in, std::map<std::string, T, std::less<>>& values) {
+    for (const auto& [key, item] : in.get_ref<const Json::object_t&>()) read(item, values[key]);
+}
+
+// Maps with other keys are written as lists of pairs.
+template <class T>
+void read(const Json& in, std::map<int, T>& values) {
+    for (const Json& pair : in.get_ref<const Json::array_t&>()) {
+        int key = 0;
+        read(pair.at(0), key);
+        read(pair.at(1), values[key]);
+    }
+}
+
+template <class T>
+void read(const Json& in, std::optional<T>& value) {
+    if (in.is_null()) return value.reset();
+    read(in, value.emplace());
+}
+
+void read(const Json& in, HitShape& shape) {
+    std::vector<unsigned> runs;  // Unsigned, so that no sum overflows.
+    read(in.at(0), shape.columns);
+    read(in.at(1), shape.rows);
+    read(in.at(2), runs);
+    shape.edges.resize(runs.size());
+    std::partial_sum(runs.begin(), runs.end(), shape.edges.begin());
+}
+
+template <Record T>
+void read(const Json& in, T& value) {
+    std::size_t next = 0;
+    std::apply([&](auto&... field) { (read(in.at(next++), field), ...); }, fields(value));
+}
 
 void require(bool sound) {
     if (!sound) throw LoadError("the manifest contradicts itself");
@@ -129,7 +218,8 @@ Manifest readManifest(std::string_view text) {
     try {
         const auto document = nlohmann::json::parse(text);
         if (document.at("format") != format) throw LoadError("the manifest has another format");
-        auto manifest = document.at("art").get<Manifest>();
+        Manifest manifest;
+        read(document.at("art"), manifest);
         check(manifest);
         return manifest;
     } catch (const nlohmann::json::exception& error) {

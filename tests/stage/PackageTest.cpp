@@ -2,6 +2,7 @@
 #include <zip.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "support/TestArt.h"
 
@@ -73,6 +74,20 @@ TEST_F(Packages, AManifestThatContradictsItselfIsRefused) {
         Manifest manifest = art.manifest;
         spoil(manifest);
         EXPECT_THROW(readManifest(writeManifest(manifest)), LoadError);
+    }
+}
+
+TEST_F(Packages, ANumberThatItsFieldCannotHoldIsRefused) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"/art/0/0/3", "1e300"},    {"/art/0/0/3", "2.5"},         {"/art/0/0/3", "true"},
+        {"/art/0/0/2/2/0", "-4.0"}, {"/art/2/1/0", "1e19"},        {"/art/2/1/0", "4294967298"},
+        {"/art/2/1/2/0/0", "2.0"},  {"/art/3/Test", "4294967297"},
+    };
+    for (const auto& [path, number] : faults) {
+        auto document = nlohmann::json::parse(writeManifest(art.manifest));
+        ASSERT_TRUE(document.contains(nlohmann::json::json_pointer(path))) << path;
+        document[nlohmann::json::json_pointer(path)] = nlohmann::json::parse(number);
+        EXPECT_THROW(readManifest(document.dump()), LoadError) << path << " = " << number;
     }
 }
 
