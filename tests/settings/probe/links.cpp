@@ -1,0 +1,7 @@
+#include <iostream>
+
+#include "settings/BuildSettings.h"
+
+int main() {
+    std::cout << marivelle::buildSettings().links.gameLinks;
+}
