@@ -17,9 +17,10 @@ TEST(Tray, ATurnBringsANewPageUnderTheButtonsAndTakesTheOldOneAway) {
     Clip& screen =
         art.show(stage, {.children = {art.box("btnNext", {0, 0, 5, 5}), art.box("btnPrev", {0, 0, 5, 5})}});
     Tray tray(screen, pages);
-    Clip& first = tray.page();
-    EXPECT_EQ(first.name, "group1");
-    EXPECT_EQ(first.position(), (Point{200, 700}));
+    // Held by a pointer, since the turn frees it once it takes it off the stage.
+    const ClipPtr first = tray.page().share();
+    EXPECT_EQ(first->name, "group1");
+    EXPECT_EQ(first->position(), (Point{200, 700}));
 
     int arrivals = 0;
     tray.turnTo(2, [&] { ++arrivals; });
@@ -31,11 +32,11 @@ TEST(Tray, ATurnBringsANewPageUnderTheButtonsAndTakesTheOldOneAway) {
     EXPECT_EQ(screen.children().back()->name, "btnPrev");
     runSteps(stage, 29);
     EXPECT_EQ(arrivals, 0);
-    EXPECT_TRUE(first.onStage());
+    EXPECT_TRUE(first->onStage());
     runSteps(stage, 1);
     EXPECT_EQ(arrivals, 1);
     EXPECT_FALSE(tray.turning());
-    EXPECT_FALSE(first.onStage());
+    EXPECT_FALSE(first->onStage());
     EXPECT_EQ(second.position(), (Point{240, 720}));
     EXPECT_EQ(second.scaleX, 1);
     EXPECT_TRUE(tray.onLastPage());
