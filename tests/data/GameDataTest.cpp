@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "platform/MemoryStorage.h"
 
 namespace marivelle {
@@ -27,9 +29,34 @@ TEST_F(GameDataTest, AStoreWithoutCoinsIsNewAndTheFirstSaveWritesAll61Defaults) 
     EXPECT_EQ(saved().size(), 2);
     data.updateSharedObject();
 
-    std::map<Store::Value, int> counts;
-    for (const auto& [key, value] : saved()) ++counts[value];
-    EXPECT_EQ(counts, (std::map<Store::Value, int>{{0, 2}, {false, 5}, {true, 54}}));
+    // Players' stores hold these keys, so they are spelt out here rather than taken from the code.
+    Store::Values defaults{{"Number_Of_Total_Coins", 0}, {"Number_Of_Total_Diamonds", 0},
+                           {"ShowAutoPan", true},        {"showHandOnComic", true},
+                           {"l1Played", false},          {"l2Played", false},
+                           {"l3Played", false},          {"l4Played", false},
+                           {"l5Played", false}};
+    std::istringstream hints(
+        "FaceWashHint_Level1 HandShowerHint_Level1 TowelHint_Level1 FacialCleanserHint_Level1 "
+        "CottonBallHint_Level1 AcneRemovalHint_Level1 IceHint_Level1 EyebrowPluckerHint_Level1 "
+        "EyePeelHint_Level1 "
+        "ConcealerHint_Level1 PowderHint_Level1 EyebrowPencilHint_Level1 EyeshadowHint_Level1 "
+        "MascaraHint_Level1 "
+        "LipstickHint_Level1 LipGlossHint_Level1 "
+        "HandShowerHint_Level2 DryTissueHint_Level2 SteamerHint_Level2 FacialCleanserHint_Level2 "
+        "WetTissueHint_Level2 FacepackHint_Level2 FruitOnEyeHint_Level2 WetWipeHint_Level2 "
+        "DryWipeHint_Level2 "
+        "CottonBallHint_Level2 ApplyShampooHint_Level2 WashShampooHint_Level2 ApplyConditionerHint_Level2 "
+        "WashConditionerHint_Level2 TowelHint_Level2 "
+        "btnBelt_Hint_Level3 btnNailpaint_Hint_Level3 btnNailart_Hint_Level3 BtnDone_Hint_Level3 "
+        "SpreadOilHint_Level4 SpreadOil2Hint_Level4 MassageHint_Level4 CombHint_Level4 "
+        "ApplyShampooHint_Level4 "
+        "WashShampooHint_Level4 ApplyConditionerHint_Level4 WashConditionerHint_Level4 SerumHint_Level4 "
+        "DryerHint_Level4 "
+        "nailCutterHint_Level5 nailFilerHint_Level5 cuticleOilHint_Level5 towelHint_Level5 cottonHint_Level5 "
+        "nailPolishHint_Level5 nailArtHint_Level5");
+    for (std::string key; hints >> key;) defaults.emplace(key, true);
+    ASSERT_EQ(defaults.size(), 61);
+    EXPECT_EQ(saved(), defaults);
 }
 
 TEST_F(GameDataTest, WhatWasSavedSurvivesARestartButTheDogDoesNot) {
