@@ -1,5 +1,6 @@
-// The graphics driver is unloaded with its memory still allocated, which the leak checker would lay at our
-// door. The memory benchmark watches this layer for growth instead.
-extern "C" int __lsan_is_turned_off() {
-    return 1;
+// The graphics driver is unloaded at the end of each test with memory still allocated, and the leak checker,
+// which can then no longer tell whose memory it was, would lay it at our door. Nothing is unloaded in this
+// program, so the checker stays on and finds that memory held by the driver, where it belongs.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
 }
