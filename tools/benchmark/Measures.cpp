@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "platform/MemoryStorage.h"
+#include "platform/sdl/MainLoop.h"
 #include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlVideo.h"
 #include "platform/sdl/Textures.h"
 #include "playtest/Player.h"
 
@@ -21,25 +24,47 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr double bytesPerMiB = 1 << 20;
+/// The game's frame rate, and so the bare loop's.
+constexpr int framesPerSecond = Game::stepsPerSecond / 2;
 
 double since(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Reading a pixel back makes the renderer finish all that it was given.
+// With no display the renderer draws a picture only when its pixels are asked for, and drops it unseen if
+// the next is begun first. Reading a pixel back makes it finish all that it was given.
 void finish(const SdlWindow& window) {
     const SDL_Rect corner{0, 0, 1, 1};
     std::uint32_t pixel = 0;
     SDL_RenderReadPixels(window.renderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
-struct RealRun {
-    explicit RealRun(Size size)
+/// Milliseconds of work of this thread, or of all of them with the renderer's. A stall does not count.
+double cpuTime(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double cpuTimeOf(const std::function<void()>& work) {
+    const double start = cpuTime(CLOCK_PROCESS_CPUTIME_ID);
+    work();
+    return cpuTime(CLOCK_PROCESS_CPUTIME_ID) - start;
+}
+
+/// The real game with real sound and a new store, played by scripts. Unless a stepper says otherwise it
+/// draws nothing.
+struct GameRun {
+    explicit GameRun(Size size)
         : video({.size = size, .offscreen = true, .fonts = MARIVELLE_ASSET_DIR "/fonts"}) {}
 
-    void draw(const DrawList& list) {
+    /// Draws the list unless it is the picture on show, as the main loop does. True if it drew.
+    bool show(DrawList list) {
+        if (list == shown) return false;
         video.draw(list);
         finish(video.window());
+        shown = std::move(list);
+        return true;
     }
 
     void play(const std::string& text) {
@@ -52,86 +77,141 @@ struct RealRun {
     MemoryStorage storage;
     playtest::Run run{video, *audio, storage, 1};
     playtest::Player player{run, 1};
+    std::optional<DrawList> shown;
 };
+
+double heapMiB() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / bytesPerMiB;
+}
 
 }  // namespace
 
-Frames bareFrames(Size size, int count) {
-    const SdlWindow window(size, true);
-    const TextureHandle texture = makeTexture(window.renderer(), size);
+BareLoop::BareLoop(Size size) : window_(size, true), texture_(makeTexture(window_.renderer(), size)) {
     const std::vector<std::uint32_t> texels(static_cast<std::size_t>(size.width) * size.height, 0xFF884488);
-    SDL_UpdateTexture(texture.get(), nullptr, texels.data(), size.width * 4);
-    Frames frames;
-    for (int i = 0; i < count; ++i) {
-        const auto start = Clock::now();
-        SDL_RenderClear(window.renderer());
-        SDL_RenderCopy(window.renderer(), texture.get(), nullptr, nullptr);
-        SDL_RenderPresent(window.renderer());
-        finish(window);
-        frames.whole.push_back(since(start));
-    }
-    return frames;
+    SDL_UpdateTexture(texture_.get(), nullptr, texels.data(), size.width * 4);
 }
 
-Frames gameFrames(Size size, const std::string& setup, const std::string& measured) {
-    RealRun game(size);
+double BareLoop::frame() {
+    const auto start = Clock::now();
+    SDL_RenderClear(window_.renderer());
+    SDL_RenderCopy(window_.renderer(), texture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(window_.renderer());
+    finish(window_);
+    return since(start);
+}
+
+Frames busyFrames(Size size, const std::string& setup, const std::string& measured) {
+    GameRun game(size);
+    BareLoop bare(size);
     game.play(setup);
-    game.draw(game.run.shell().drawList());
+    game.show(game.run.shell().drawList());
     Frames frames;
-    // The clock runs from the end of the last picture, so that the pointer's events are counted too.
-    auto start = Clock::now();
+    // The clocks run from the end of the last measure, so that the pointer's events are counted too. The
+    // game's work is timed by what this thread did, which a stall does not change.
+    auto picture = Clock::now();
+    double step = cpuTime(CLOCK_THREAD_CPUTIME_ID);
     game.run.stepper = [&](Shell& shell) {
         shell.step();
-        const DrawList list = shell.drawList();
-        frames.work.push_back(since(start));
-        game.draw(list);
-        frames.whole.push_back(since(start));
-        start = Clock::now();
+        DrawList list = shell.drawList();
+        frames.work.push_back(cpuTime(CLOCK_THREAD_CPUTIME_ID) - step);
+        if (game.show(std::move(list))) {
+            frames.game.push_back(since(picture));
+            frames.bare.push_back(bare.frame());
+            picture = Clock::now();
+        }
+        step = cpuTime(CLOCK_THREAD_CPUTIME_ID);
     };
     game.play(measured);
     return frames;
 }
 
-void gameFirstFrame(Size size) {
-    RealRun game(size);
-    game.draw(game.run.shell().drawList());
+Load idleLoad(Size size, const std::string& setup, int frames) {
+    GameRun game(size);
+    BareLoop bare(size);
+    game.play(setup);
+    // Each turn as the main loop takes it on time, sleep aside. What it draws is finished at once.
+    MainLoop loop(game.run.shell(), game.video);
+    const auto step = [&] {
+        loop.turn(1);
+        finish(game.video.window());
+    };
+    // Decodes what the screen shows.
+    for (int i = 0; i < Game::stepsPerSecond; ++i) step();
+    Load load;
+    for (int frame = 0; frame < frames; ++frame) {
+        load.game += cpuTimeOf([&] {
+            for (int i = 0; i < Game::stepsPerSecond / framesPerSecond; ++i) step();
+        });
+        load.bare += cpuTimeOf([&] { bare.frame(); });
+    }
+    const double milliseconds = 1e3 * frames / framesPerSecond;
+    return {load.game / milliseconds, load.bare / milliseconds};
 }
 
-double playThrough(Size size, const std::string& file, int times) {
-    RealRun game(size);
+void gameFirstFrame(Size size) {
+    GameRun game(size);
+    game.show(game.run.shell().drawList());
+}
+
+void playJourney(Size size) {
+    GameRun game(size);
     game.run.stepper = [&game](Shell& shell) {
         shell.step();
-        if (shell.stage().steps() % 12 == 0) game.draw(shell.drawList());
+        game.show(shell.drawList());
     };
-    const playtest::Script script = playtest::readScript(file);
-    for (int i = 0; i < times; ++i) game.player.play(script);
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / bytesPerMiB;
+    game.player.play(playtest::readScript(MARIVELLE_PLAY_DIR "/journey.play"));
 }
 
-Cost inFreshProcess(const std::function<double()>& work) {
+double heapGrowth(Size size) {
+    GameRun game(size);
+    game.run.stepper = [&game](Shell& shell) {
+        shell.step();
+        if (shell.stage().steps() % 12 == 0) game.show(shell.drawList());
+    };
+    const playtest::Script chapters = playtest::readScript(MARIVELLE_PLAY_DIR "/again.steps");
+    game.player.play(chapters);
+    const double once = heapMiB();
+    game.player.play(chapters);
+    return heapMiB() / once;
+}
+
+FreshProcess::FreshProcess(const std::function<double()>& work) {
     std::array<int, 2> channel{};
     if (pipe(channel.data()) != 0) throw std::runtime_error("cannot make a pipe");
-    Cost cost;
-    const pid_t child = fork();
-    if (child == 0) {
-        const auto start = Clock::now();
-        cost.result = work();
-        cost.milliseconds = since(start);
+    child_ = fork();
+    if (child_ == 0) {
+        close(channel[0]);
+        Cost cost;
+        try {
+            const auto start = Clock::now();
+            cost.result = work();
+            cost.milliseconds = since(start);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            _exit(1);
+        }
         _exit(write(channel[1], &cost, sizeof cost) == sizeof cost ? 0 : 1);
     }
     close(channel[1]);
-    const bool heard = read(channel[0], &cost, sizeof cost) == sizeof cost;
-    close(channel[0]);
+    channel_ = channel[0];
+}
+
+Cost FreshProcess::wait() {
+    Cost cost;
+    const bool heard = read(channel_, &cost, sizeof cost) == sizeof cost;
+    close(channel_);
     rusage usage{};
-    if (!heard || wait4(child, nullptr, 0, &usage) != child) throw std::runtime_error("a measurement failed");
+    if (wait4(child_, nullptr, 0, &usage) != child_ || !heard)
+        throw std::runtime_error("a measurement failed");
     cost.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024;
     return cost;
 }
 
 double percentile(std::vector<double> values, double fraction) {
     std::ranges::sort(values);
-    return values.at(static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1)));
+    const auto at = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
+    return values.at(std::min(at, values.size() - 1));
 }
 
 }  // namespace marivelle::benchmark

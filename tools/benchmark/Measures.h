@@ -1,29 +1,58 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/Video.h"
+#include "platform/sdl/SdlWindow.h"
 
-// The game and a bare SDL loop, measured in the same way with the same renderer. Times are in milliseconds.
+// The game and a bare SDL loop, measured side by side with the same renderer, so that whatever else the
+// machine is doing weighs on both. Times are in milliseconds.
 
 namespace marivelle::benchmark {
 
-struct Frames {
-    std::vector<double> whole;  ///< Until the picture is finished.
-    std::vector<double> work;   ///< The game's share, without drawing.
+/// What any game on this renderer pays for a frame: one texture over the whole display.
+class BareLoop final {
+public:
+    explicit BareLoop(Size size);
+
+    /// Draws a frame and waits until it is finished. Returns how long that took.
+    double frame();
+
+private:
+    SdlWindow window_;
+    TextureHandle texture_;
 };
 
-/// Frames of a loop that draws one full-screen texture.
-Frames bareFrames(Size size, int count);
-/// Plays `setup` unseen, and then draws every step of `measured`. Both are play scripts.
-Frames gameFrames(Size size, const std::string& setup, const std::string& measured);
+struct Frames {
+    std::vector<double> game;  ///< Each new picture of the game, with the steps that led to it.
+    std::vector<double> bare;  ///< A bare frame after each of the game's.
+    std::vector<double> work;  ///< The CPU time of each step, with its events and its draw list.
+};
+
+/// Plays the `setup` script unseen, and then `measured`, drawing each new picture.
+Frames busyFrames(Size size, const std::string& setup, const std::string& measured);
+
+/// Shares of one core, of every thread.
+struct Load {
+    double game = 0;
+    double bare = 0;
+};
+
+/// Plays the `setup` script, and then lets the game's main loop take its turns for that many frames, with a
+/// bare frame after each. The load is that of a machine on which each turn comes on time, whatever this one
+/// is doing meanwhile.
+Load idleLoad(Size size, const std::string& setup, int frames);
 
 void gameFirstFrame(Size size);
-/// Plays a script that many times over in one run, with real sound and a picture every few steps. Returns
-/// the MiB of heap in use at the end.
-double playThrough(Size size, const std::string& file, int times);
+
+/// Plays the whole journey from a new store, drawing every new picture.
+void playJourney(Size size);
+/// Plays the chapters twice, drawing one picture in twelve, which keeps every kind of drawing going. Returns
+/// the heap in use after the second time over that after the first.
+double heapGrowth(Size size);
 
 struct Cost {
     double milliseconds = 0;
@@ -31,9 +60,27 @@ struct Cost {
     double result = 0;
 };
 
-/// Runs the work in a process of its own, so that nothing is warm and its peak memory is its own.
-Cost inFreshProcess(const std::function<double()>& work);
+/// Work in a process of its own, so that nothing is warm and its peak memory is its own. It goes on beside
+/// this one until it is waited for.
+class FreshProcess final {
+public:
+    explicit FreshProcess(const std::function<double()>& work);
+    FreshProcess(const FreshProcess&) = delete;
+    FreshProcess& operator=(const FreshProcess&) = delete;
 
+    /// Once only. Throws if the work failed.
+    Cost wait();
+
+private:
+    pid_t child_ = 0;
+    int channel_ = -1;
+};
+
+inline Cost inFreshProcess(const std::function<double()>& work) {
+    return FreshProcess(work).wait();
+}
+
+/// The smallest of the values that at least that fraction of them do not exceed.
 double percentile(std::vector<double> values, double fraction);
 
 }  // namespace marivelle::benchmark

@@ -1,8 +1,10 @@
+#include <CLI/CLI.hpp>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "benchmark/Measures.h"
 
@@ -12,7 +14,10 @@ namespace {
 constexpr Size small{480, 800};
 constexpr Size large{1080, 1920};
 
-struct BusyScreen {
+/// A phone's budget for the game's own share of a step: a tenth of it.
+constexpr double workLimit = 1.67;
+
+struct Screen {
     const char* name;
     std::string setup;
     std::string measured;
@@ -23,7 +28,7 @@ std::string turnPages(int count) {
 }
 
 // It keeps to one eyelid, so that the stroke never finishes.
-BusyScreen painting(int moves) {
+Screen painting(int moves) {
     return {"painting", turnPages(6) + "tap eyeshadow\nwait 10\npress eyeshadowBrush\nwait 20\naim es1",
             "repeat " + std::to_string(moves / 100) + "\nscribble hitEyeshadow1 100\nend"};
 }
@@ -42,46 +47,67 @@ void reportRatio(const std::string& what, double game, double beside, double lim
 void measureStart() {
     std::vector<double> bare, game;
     for (int i = 0; i < 9; ++i) {
-        bare.push_back(inFreshProcess([] { return bareFrames(small, 1).whole[0]; }).milliseconds);
+        bare.push_back(inFreshProcess([] { return BareLoop(small).frame(); }).milliseconds);
         game.push_back(inFreshProcess([] { return gameFirstFrame(small), 0; }).milliseconds);
     }
     reportRatio("first frame (ratio)", percentile(game, 0.5), percentile(bare, 0.5), 1.5);
 }
 
-void measureMemory() {
-    const auto journeys = [](int times) {
-        return inFreshProcess(
-            [times] { return playThrough(small, MARIVELLE_PLAY_DIR "/again.steps", times); });
+/// The journey takes longest, so it goes on in processes of its own beside the other measures.
+class MemoryMeasure final {
+public:
+    void report() {
+        const double peak = journey_.wait().peakMiB;
+        benchmark::report("peak memory of the journey (difference)", peak, bare_, "MiB", peak - bare_, 30);
+        const double growth = chapters_.wait().result;
+        benchmark::report("heap after the chapters twice and once (ratio)", growth, 1, "", growth, 1.01);
+    }
+
+private:
+    double bare_ = inFreshProcess([] {
+                       BareLoop loop(small);
+                       for (int i = 0; i < 60; ++i) loop.frame();
+                       return 0;
+                   }).peakMiB;
+    FreshProcess journey_{[] { return playJourney(small), 0; }};
+    FreshProcess chapters_{[] { return heapGrowth(small); }};
+};
+
+void measureIdle() {
+    const std::array screens{
+        Screen{"the title", "start Welcome\nuntil btnPlay.pressable = true\nwait 90", ""},
+        Screen{"a level step", "start Level1\nwait 120", ""},
+        Screen{"a comic page", "start Comic1\nuntil btnOK.pressable = true\nwait 30", ""},
+        Screen{"the map", "start LevelSelection\nwait 140", ""},
     };
-    const double bare = inFreshProcess([] { return bareFrames(small, 60).whole[0]; }).peakMiB;
-    const Cost two = journeys(2);
-    report("peak memory of the journey (difference)", two.peakMiB, bare, "MiB", two.peakMiB - bare, 30);
-    const Cost ten = journeys(10);
-    report("heap after ten journeys and two (ratio)", ten.result, two.result, "MiB", ten.result / two.result,
-           1.01);
+    for (const Screen& screen : screens) {
+        const Load load = idleLoad(large, screen.setup, 60);
+        report(std::string(screen.name) + ": idle CPU (ratio)", 100 * load.game, 100 * load.bare, "%",
+               load.game / load.bare, 1);
+    }
 }
 
+// Each gives some three hundred pictures, so that no one stall decides a percentile.
 void measureFrames() {
     const std::array screens{
-        painting(600),
-        BusyScreen{"shower spray", turnPages(0) + "press handShower\nmove 300,400 5", "rub faceHit 600"},
-        BusyScreen{"confetti", turnPages(11) + "wait 400", "wait 300"},
-        BusyScreen{"the map", "start LevelSelection\nwait 140",
-                   "repeat 6\npress 60,200\nmove 60,600 40\nmove 60,200 40\nrelease\nend"},
+        painting(300),
+        Screen{"shower spray", turnPages(0) + "press handShower\nmove 300,400 5", "rub faceHit 300"},
+        Screen{"confetti", turnPages(11) + "wait 400", "wait 150"},
+        Screen{"the map", "start LevelSelection\nwait 140",
+               "repeat 4\npress 60,200\nmove 60,600 40\nmove 60,200 40\nrelease\nend"},
     };
-    for (const BusyScreen& screen : screens) {
-        const double bare = percentile(bareFrames(large, 600).whole, 0.99);
-        const Frames game = gameFrames(large, screen.setup, screen.measured);
-        reportRatio(std::string(screen.name) + ": 99th-percentile frame", percentile(game.whole, 0.99), bare,
-                    4);
-        reportRatio(std::string(screen.name) + ": 99th-percentile work", percentile(game.work, 0.99), bare,
-                    0.1);
+    for (const Screen& screen : screens) {
+        const Frames frames = busyFrames(large, screen.setup, screen.measured);
+        reportRatio(std::string(screen.name) + ": 99th-percentile frame (ratio)",
+                    percentile(frames.game, 0.99), percentile(frames.bare, 0.99), 4);
+        const double work = percentile(frames.work, 0.99);
+        report(std::string(screen.name) + ": 99th-percentile work", work, 0, "ms", work, workLimit);
     }
 }
 
 void measureLongStroke() {
-    const BusyScreen stroke = painting(4000);
-    const std::vector<double> moves = gameFrames(small, stroke.setup, stroke.measured).whole;
+    const Screen stroke = painting(2400);
+    const std::vector<double> moves = busyFrames(small, stroke.setup, stroke.measured).game;
     reportRatio("paint move, end of stroke and start", percentile({moves.end() - 300, moves.end()}, 0.5),
                 percentile({moves.begin(), moves.begin() + 300}, 0.5), 1.2);
 }
@@ -101,18 +127,43 @@ void measureSize() {
 
 int main(int argc, char** argv) try {
     using namespace marivelle::benchmark;
+    const std::vector<std::string> names{"start", "memory", "idle", "frames", "stroke", "size"};
+    std::vector<std::string> chosen;
+    CLI::App app(
+        "Measures Marivelle beside a bare SDL loop that draws one texture over the whole display, "
+        "with the same renderer and in the same run, so that what else the machine does weighs on "
+        "both. Each row gives the game's value, the bare loop's, the figure, its limit, and \"ok\" "
+        "or \"SHORT\". A ratio is the game's over the bare loop's.");
+    app.add_option("MEASURE", chosen, "Only these, of: " + CLI::detail::join(names, " "))
+        ->check(CLI::IsMember(names));
+    app.footer(R"(Measures:
+  start   the first frame, each in a fresh process; the medians of nine (ratio)
+  memory  the peak of the whole journey at 480x800, drawing every new picture, over the
+          bare loop's (difference), and the heap after the chapters twice over once (ratio)
+  idle    CPU, with the renderer's threads, on four still screens, each turn of the
+          main loop on time (ratio to the bare loop at the game's 30 frames a second)
+  frames  the 99th-percentile frame on four busy screens at 1080x1920 (ratio), and
+          the 99th-percentile CPU time of the game's own work in a step (ms)
+  stroke  a paint move at the end of a long stroke, against one at its start (ratio)
+  size    the program and its assets (MiB)
+One run takes a few minutes; the journey goes on beside the other measures.)");
+    CLI11_PARSE(app, argc, argv);
+    const auto wanted = [&chosen](const std::string& name) {
+        return chosen.empty() || std::ranges::find(chosen, name) != chosen.end();
+    };
+
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // Those that fork come first, while this process is still small and has no threads.
-    const std::array<std::pair<std::string_view, void (*)()>, 5> measures{{{"start", measureStart},
-                                                                           {"memory", measureMemory},
-                                                                           {"frames", measureFrames},
-                                                                           {"stroke", measureLongStroke},
-                                                                           {"size", measureSize}}};
     std::printf("%-44s %9s %9s %-4s %7s %7s\n", "", "game", "beside", "", "figure", "limit");
     std::fflush(stdout);
-    for (const auto& [name, measure] : measures) {
-        if (argc < 2 || name == argv[1]) measure();
-    }
+    // Those that fork come first, while this process is still small and has no threads.
+    if (wanted("start")) measureStart();
+    std::optional<MemoryMeasure> memory;
+    if (wanted("memory")) memory.emplace();
+    if (wanted("idle")) measureIdle();
+    if (wanted("frames")) measureFrames();
+    if (wanted("stroke")) measureLongStroke();
+    if (wanted("size")) measureSize();
+    if (memory) memory->report();
     return 0;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
