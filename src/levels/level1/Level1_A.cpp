@@ -71,6 +71,7 @@ std::unique_ptr<Station> Level1_A::makeStation(int page) {
 
 void Level1_A::next() {
     if (tray.number() == wash) removeMakeup();
+    if (!tray.onLastPage()) hushClock();
     TrayScreen::next();
 }
 
@@ -80,7 +81,13 @@ void Level1_A::prev() {
     const bool foreheadClear = look.pimpleRemoved.front() && look.pimpleRemoved.back();
     if (tray.number() == eyeCare && fringe && !foreheadClear) look.currentHair = "default";
     if (tray.number() <= eyeCare) removeMakeup();
+    hushClock();
     TrayScreen::prev();
+}
+
+// Every page turn stops the ticking, whether a stopwatch is up or not; one that is up stops it as it leaves.
+void Level1_A::hushClock() {
+    if (!stopwatch.shown()) playEffects("stop_clock_tick");
 }
 
 void Level1_A::removeMakeup() {

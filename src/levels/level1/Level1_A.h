@@ -26,6 +26,7 @@ private:
     std::unique_ptr<Station> makeStation(int page) override;
     void next() override;
     void prev() override;
+    void hushClock();
     void removeMakeup();
 
     Pulse nextPulse_;
