@@ -35,7 +35,7 @@ Pose poseAt(const Placement& placement, int frame) {
 
 }  // namespace
 
-Clip::Clip(Stage& stage, Symbol symbol) : stage_(stage), symbol_(symbol) {
+Clip::Clip(Stage& stage, Symbol symbol) : stage_(stage), symbol_(symbol), madeOnStep_(stage.steps()) {
     if (symbol.data == nullptr) return;
     input = symbol.data->input;
     placed_.resize(symbol.data->children.size());
@@ -175,7 +175,59 @@ Clip::Hit Clip::hitAt(Point point, const Matrix& toStage) {
 }
 
 void Clip::drawContent(DrawList& list, const Matrix& toStage, const Paint& paint) const {
-    for (const auto& child : children_) child->draw(list, toStage, paint);
+    if (fades_.empty()) {
+        for (const auto& child : children_) child->draw(list, toStage, paint);
+        return;
+    }
+    const auto drawShare = [&](const Node& node, double share) {
+        if (share <= 0) return;
+        Paint faded = paint;
+        faded.alpha *= static_cast<float>(share);
+        node.draw(list, toStage, faded);
+    };
+    // What is fading out is drawn where it lay among the placements.
+    std::vector<const Fade*> going;
+    for (const Fade& fade : fades_) {
+        if (!fade.coming) going.push_back(&fade);
+    }
+    std::ranges::sort(going, {}, [](const Fade* fade) { return fade->node->placement_; });
+    auto next = going.begin();
+    for (const auto& child : children_) {
+        for (;
+             next != going.end() && (child->placement_ < 0 || (*next)->node->placement_ <= child->placement_);
+             ++next) {
+            drawShare(*(*next)->node, shareOf(**next));
+        }
+        const Fade* fade = fadeOf(*child);
+        if (fade == nullptr) {
+            child->draw(list, toStage, paint);
+        } else {
+            drawShare(*child, shareOf(*fade));
+        }
+    }
+    for (; next != going.end(); ++next) drawShare(*(*next)->node, shareOf(**next));
+}
+
+double Clip::progressOf(const Fade& fade) const {
+    constexpr int stepsPerFrame = stepsPerSecond / Stage::framesPerSecond;
+    const auto time = static_cast<double>(stage_.steps() - fade.since) / (symbol_.data->fade * stepsPerFrame);
+    return std::min(time, 1.0);
+}
+
+// What comes is whole by three quarters of the time, and what goes starts to fade at one quarter, so that no
+// moment shows a face with neither the old features nor the new.
+double Clip::shareOf(const Fade& fade) const {
+    constexpr double span = 0.75;
+    const double progress = progressOf(fade);
+    const double time =
+        fade.coming ? std::min(progress / span, 1.0) : std::max((progress - (1 - span)) / span, 0.0);
+    return std::lerp(fade.from, fade.coming ? 1.0 : 0.0, eased(Ease::sineInOut, time));
+}
+
+const Clip::Fade* Clip::fadeOf(const Node& node) const {
+    const auto found =
+        std::ranges::find_if(fades_, [&node](const Fade& fade) { return fade.node.get() == &node; });
+    return found != fades_.end() ? &*found : nullptr;
 }
 
 // Timeline
@@ -227,17 +279,23 @@ void Clip::enter(int frame) {
 
 // Builds the frame without running any script, so that no handler meets a half-made tree.
 void Clip::showFrame(int frame, Aftermath& aftermath) {
+    const bool fading = fadesNow(frame);
+    if (fading) std::erase_if(fades_, [this](const Fade& fade) { return progressOf(fade) == 1; });
     frame_ = frame;
     for (std::size_t i = 0; i < placed_.size(); ++i) {
         const Placement& placement = symbol_.data->children[i];
         std::shared_ptr<Node>& node = placed_[i];
         if (!isOn(placement, frame)) {
-            if (node && node->parent_ == this) release(*node);
+            if (node && node->parent_ == this) {
+                if (fading) fadeOut(node);
+                release(*node);
+            }
             node.reset();
             continue;
         }
         if (!node) {
             place(static_cast<int>(i), aftermath);
+            if (fading) fades_.push_back({node, stage_.steps(), 0, true});
         } else if (Clip* clip = node->asClip(); clip != nullptr && clip->followsParent()) {
             clip->showFrame(frame, aftermath);
         }
@@ -248,6 +306,20 @@ void Clip::showFrame(int frame, Aftermath& aftermath) {
             aftermath.sends.push_back({node->asClip()->share(), key.childFrame});
         }
     }
+}
+
+bool Clip::fadesNow(int frame) const {
+    return symbol_.data->fade > 0 && frame != frame_ && stage_.steps() != madeOnStep_;
+}
+
+// One that was still coming goes from where it had got to.
+void Clip::fadeOut(const std::shared_ptr<Node>& node) {
+    double from = 1;
+    if (const Fade* coming = fadeOf(*node)) {
+        from = shareOf(*coming);
+        std::erase_if(fades_, [&node](const Fade& fade) { return fade.node == node; });
+    }
+    fades_.push_back({node, stage_.steps(), from, false});
 }
 
 void Clip::place(int index, Aftermath& aftermath) {

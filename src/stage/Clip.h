@@ -86,6 +86,15 @@ private:
         std::vector<Send> sends;
     };
 
+    /// A part that a fading clip is bringing in or taking away. Only its drawing fades: it is in the tree, or
+    /// out of it, from the change of frame on.
+    struct Fade {
+        std::shared_ptr<Node> node;
+        std::int64_t since;  ///< The step on which it began.
+        double from;         ///< The share of its alpha that it showed then.
+        bool coming;
+    };
+
     /// A press that landed on something. With no clip it belongs to the next named clip up.
     struct Hit {
         bool landed = false;
@@ -111,6 +120,12 @@ private:
     void place(int index, Aftermath& aftermath);
     void finish(const Aftermath& aftermath);
     void runScript();
+    bool fadesNow(int frame) const;
+    void fadeOut(const std::shared_ptr<Node>& node);
+    /// From 0 when it began to 1 when it is done.
+    double progressOf(const Fade& fade) const;
+    double shareOf(const Fade& fade) const;
+    const Fade* fadeOf(const Node& node) const;
 
     Stage& stage_;
     Symbol symbol_;
@@ -122,6 +137,8 @@ private:
     bool playing_ = true;
     bool jumping_ = false;
     std::int64_t sentOnStep_ = -1;  ///< It was sent to a frame in that step, so it does not also advance.
+    std::int64_t madeOnStep_;       ///< A clip sent to a frame on the step that made it shows it at once.
+    std::vector<Fade> fades_;       ///< Kept until the next change of frame, done or not.
 };
 
 }  // namespace marivelle

@@ -11,7 +11,7 @@ namespace {
 
 // Records are stored as arrays of their fields, which keeps a manifest small and quick to parse. A change
 // to any list below needs a new format number.
-constexpr int format = 2;
+constexpr int format = 3;
 
 // clang-format off
 auto fields(Rect& v) { return std::tie(v.x, v.y, v.width, v.height); }
@@ -23,7 +23,7 @@ auto fields(Keyframe& v) { return std::tie(v.frame, v.pose, v.ease, v.childFrame
 auto fields(FrameSpan& v) { return std::tie(v.first, v.last); }
 auto fields(Placement& v) { return std::tie(v.kind, v.index, v.name, v.pose, v.visible, v.input, v.startFrame, v.frames, v.keys); }
 auto fields(FrameScript& v) { return std::tie(v.stop, v.cues, v.jump); }
-auto fields(SymbolData& v) { return std::tie(v.frames, v.labels, v.scripts, v.children, v.input, v.box, v.mask); }
+auto fields(SymbolData& v) { return std::tie(v.frames, v.labels, v.scripts, v.children, v.input, v.box, v.mask, v.fade); }
 auto fields(Manifest& v) { return std::tie(v.pictures, v.texts, v.symbols, v.classes); }
 // clang-format on
 
@@ -190,7 +190,7 @@ void check(const Placement& child, const Manifest& manifest, std::size_t symbols
 }
 
 void check(const SymbolData& symbol, const Manifest& manifest, std::size_t symbolsBelow) {
-    require(symbol.frames >= 0);
+    require(symbol.frames >= 0 && symbol.fade >= 0);
     require(!symbol.mask || indexes(*symbol.mask, manifest.pictures.size()));
     for (const auto& [label, frame] : symbol.labels) require(frame >= 1 && frame <= symbol.frames);
     for (const auto& [frame, script] : symbol.scripts)

@@ -117,6 +117,9 @@ struct SymbolData {
     Input input = Input::on;
     std::optional<Rect> box;  ///< In place of the measured one.
     std::optional<int> mask;  ///< A picture, in the symbol's own coordinates, outside which nothing shows.
+    /// Frames over which what a change of frame takes away fades out, and what it brings fades in; 0 for
+    /// none.
+    int fade = 0;
 
     bool operator==(const SymbolData&) const = default;
 };

@@ -98,6 +98,15 @@ TEST_F(Artc, KeysCarryOverWithinALabelAndStartAgainAtTheNext) {
     }
 }
 
+TEST_F(Artc, AFadeMakesAGroupLiveAndStaysWithItsSymbol) {
+    compile(
+        R"svg(<symbol id="T" states="calm glad" fade="4"><g fade="2"><circle r="5" on="glad"/></g></symbol>)svg");
+    const Manifest& manifest = package->manifest();
+    const SymbolData& face = manifest.symbols.at(manifest.classes.at("T"));
+    EXPECT_EQ(face.fade, 4);
+    EXPECT_EQ(manifest.symbols.at(face.children.at(0).index).fade, 2);
+}
+
 TEST_F(Artc, AReusedDrawingIsStoredOncePerColourAndSharpAtItsLargest) {
     write("parts.svg", R"svg(<defs><symbol id="Doll"><g slot="Hat"><circle name="cap" r="3"/></g></symbol>
         <path id="gem" class="ball" d="M0 0H40L20 40Z"/></defs>)svg");
@@ -191,7 +200,7 @@ TEST_F(Artc, EachMistakeNamesItsFileAndLine) {
           R"svg(<circle r="5" name="a" transform="skewX(20)"/>)svg", R"(<circle r="5" input="yes"/>)",
           R"(<text name="a" box="0 0 9 9" input="off"/>)", R"(<circle r="5" key="1: x=1"/>)",
           R"(<use href="#gem"><g into="Nowhere"/></use><g id="gem"/>)", R"(<g id="T"/>)",
-          R"(<g states="a" goto="a:2"/>)",
+          R"(<g states="a" goto="a:2"/>)", R"(<g states="a b" fade="1.5"><circle r="5"/></g>)",
           R"svg(<filter id="f"><feDropShadow/></filter><circle r="5" filter="url(#f)"/>)svg",
           R"(<circle r="5>)"}) {
         EXPECT_THAT([&] { compile(std::string("<symbol id='T'>\n") + mistake + "</symbol>"); },

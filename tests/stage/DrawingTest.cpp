@@ -6,6 +6,9 @@
 namespace marivelle::test {
 namespace {
 
+using testing::ElementsAre;
+using testing::Pair;
+
 struct Drawing : testing::Test {
     Stage stage;
     TestArt art;
@@ -51,6 +54,55 @@ TEST_F(Drawing, AStrokeChangesThePictureByItsNewSegmentAlone) {
     EXPECT_TRUE(stroke.covers({0, 41}));
     EXPECT_TRUE(stroke.covers({100, 68}));
     EXPECT_FALSE(stroke.covers({108, 68}));
+}
+
+// A face whose smile and grin cross-fade over two frames, which are four steps.
+struct Fading : testing::Test {
+    Stage stage;
+    TestArt art;
+    Clip& face = art.show(stage, {.frames = 2,
+                                  .labels = {{"smile", 1}, {"grin", 2}},
+                                  .scripts = {{1, {.stop = true}}, {2, {.stop = true}}},
+                                  .children = {art.box("eyes", {0, 0, 10, 10}),
+                                               art.clip({.children = {art.picture({0, 20, 10, 5})}},
+                                                        {.name = "smile", .frames = {{1, 1}}}),
+                                               art.clip({.children = {art.picture({0, 20, 10, 8})}},
+                                                        {.name = "grin", .frames = {{2, 2}}}),
+                                               art.box("hair", {0, 0, 10, 4})},
+                                  .fade = 2});
+
+    /// The height and alpha of each picture drawn, back to front.
+    std::vector<std::pair<double, float>> shown() const {
+        DrawList list;
+        stage.draw(list);
+        std::vector<std::pair<double, float>> pictures;
+        for (const DrawCommand& command : list.commands) {
+            const auto& image = std::get<DrawImage>(command);
+            pictures.emplace_back(image.image->area.height, image.paint.alpha);
+        }
+        return pictures;
+    }
+};
+
+TEST_F(Fading, OnlyTheDrawingOfWhatComesAndGoesFadesAndEachPartKeepsItsPlace) {
+    face.gotoAndStop("grin");
+    EXPECT_THAT(shown(), ElementsAre(Pair(10, 1), Pair(8, 1), Pair(4, 1))) << "made and sent on one step";
+
+    runSteps(stage, 1);
+    face.gotoAndStop("smile");
+    EXPECT_EQ(face.find("grin"), nullptr);
+    EXPECT_EQ(face.at("smile").alpha, 1);
+    EXPECT_THAT(shown(), ElementsAre(Pair(10, 1), Pair(8, 1), Pair(4, 1)));
+    runSteps(stage, 2);
+    EXPECT_THAT(shown(), ElementsAre(Pair(10, 1), Pair(5, 0.75), Pair(8, 0.75), Pair(4, 1)));
+
+    // Sent back halfway, the smile goes from where it had got to, and a new grin comes.
+    face.gotoAndStop("grin");
+    EXPECT_THAT(shown(), ElementsAre(Pair(10, 1), Pair(5, 0.75), Pair(8, 0.75), Pair(4, 1)));
+    runSteps(stage, 2);
+    EXPECT_THAT(shown(), ElementsAre(Pair(10, 1), Pair(5, 0.5625), Pair(8, 0.75), Pair(4, 1)));
+    runSteps(stage, 4);
+    EXPECT_THAT(shown(), ElementsAre(Pair(10, 1), Pair(8, 1), Pair(4, 1)));
 }
 
 }  // namespace

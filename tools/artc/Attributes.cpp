@@ -1,5 +1,7 @@
 #include "artc/Attributes.h"
 
+#include <cmath>
+
 #include "artc/Shades.h"
 #include "artc/Text.h"
 #include "artc/Transform.h"
@@ -50,6 +52,12 @@ Input readInput(const Element& element) {
     return choose<Input>(
         "input", element.get("input"),
         {{"on", Input::on}, {"self", Input::self}, {"parts", Input::parts}, {"off", Input::off}});
+}
+
+int readFade(const Element& element) {
+    const double frames = parseNumber(element.get("fade"));
+    if (frames < 1 || frames != std::floor(frames)) throw BadValue("a fade lasts a whole number of frames");
+    return static_cast<int>(frames);
 }
 
 Zooms readZooms(const Element& element) {

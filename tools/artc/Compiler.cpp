@@ -153,6 +153,7 @@ Body Compiler::build(const Element& element, const Scope& scope) {
     if (element.has("input") && isTextField(element)) throw BadValue("a text field never takes input");
     if (element.has("input")) result.symbol.input = readInput(element);
     if (element.has("box") && !isTextField(element)) result.symbol.box = readBox(element);
+    if (element.has("fade")) result.symbol.fade = readFade(element);
     result.zooms.merge(readZooms(element));
     return result;
 }

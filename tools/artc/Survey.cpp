@@ -10,7 +10,7 @@ bool Survey::isPlaced(const Element& element) {
 }
 
 bool Survey::needsClip(const Element& element) {
-    return isPlaced(element) || element.hasAny({"input", "pad", "box", "zoom"}) ||
+    return isPlaced(element) || element.hasAny({"input", "pad", "box", "zoom", "fade"}) ||
            Timeline::isDeclaredBy(element);
 }
 
