@@ -39,8 +39,13 @@ struct Rect {
 
 /// The area that every screen shows whole.
 inline constexpr Rect stageArea{0, 0, 480, 800};
-/// The most that a wider or taller screen shows. Everything is clipped to it.
+/// What a wider or taller screen shows of the stage, and where its things live: beyond it they are parked out
+/// of sight, and take no presses.
 inline constexpr Rect bleedArea{-60, -27, 600, 854};
+/// What a screen as tall as 20:9 shows. Backdrops and the dimming of popups reach that far, so that such a
+/// screen is filled with picture; a picture that lies wholly beyond the bleed is not drawn, so the parked
+/// stay hidden.
+inline constexpr Rect screenArea{-60, -134, 600, 1068};
 
 /// An affine transform: (x, y) becomes (a x + c y + tx, b x + d y + ty).
 struct Matrix {

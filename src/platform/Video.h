@@ -21,7 +21,7 @@ struct Pixels {
     std::vector<std::uint8_t> rgba;
 };
 
-/// The display. It shows the stage whole and centred, and as much of the bleed area as fits round it.
+/// The display. It shows the stage whole and centred, and as much of the screen area as fits round it.
 class Video {
 public:
     virtual ~Video() = default;

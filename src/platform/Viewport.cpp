@@ -14,7 +14,7 @@ Viewport::Viewport(Size display) : size_{std::max(display.width, 1), std::max(di
 }
 
 Rect Viewport::shown() const {
-    const Rect bleed = toPixels_.apply(bleedArea);
+    const Rect bleed = toPixels_.apply(screenArea);
     const Point first{std::ceil(bleed.x), std::ceil(bleed.y)};
     const Rect inside{first.x, first.y, std::floor(bleed.right()) - first.x,
                       std::floor(bleed.bottom()) - first.y};

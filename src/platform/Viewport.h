@@ -15,7 +15,7 @@ public:
     double scale() const { return toPixels_.a; }
     const Matrix& toPixels() const { return toPixels_; }
     Point toStage(Point pixel) const { return toPixels_.inverted().apply(pixel); }
-    /// The whole pixels in which the stage and its bleed show.
+    /// The whole pixels in which the stage shows, as far as its screen area.
     Rect shown() const;
 
 private:

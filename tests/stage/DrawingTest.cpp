@@ -30,6 +30,16 @@ TEST_F(Drawing, TintsAndAlphasCombineDownTheTree) {
     EXPECT_EQ(std::get<DrawImage>(drawn().commands.at(0)).paint, (Paint{0.5F, 0.25F, {0.25F, 0, 0}}));
 }
 
+// A tall screen shows more than the bleed, but what is parked beyond the bleed stays out of sight there.
+TEST_F(Drawing, OnlyWhatReachesIntoTheBleedIsDrawn) {
+    for (const auto& [y, drawn] :
+         {std::pair{828.0, false}, std::pair{-128.0, false}, std::pair{826.0, true}}) {
+        clip.at("face").y = y;
+        clip.at("window").visible = false;
+        EXPECT_EQ(this->drawn().commands.size(), drawn ? 1U : 0U) << y;
+    }
+}
+
 TEST_F(Drawing, AMaskIsDrawnOnlyAsAMaskAndItsLayerIsNoLargerThanItNeeds) {
     clip.at("face").setMask(clip.at("window"));
     const DrawList list = drawn();

@@ -73,11 +73,11 @@ private:
     Pixels pixels_;
 };
 
-TEST(SdlVideo, FitsAndCentresTheStageAndClipsToTheBleed) {
+TEST(SdlVideo, FitsAndCentresTheStageAndClipsToTheScreenArea) {
     const Image dot = block({0, 0, 10, 10}, red);
     const DrawImage everywhere{&dot, {.a = 400, .d = 400, .tx = -2000, .ty = -2000}, {}};
     for (const auto& [size, shown] : {std::pair{Size{800, 400}, Rect{250, 0, 300, 400}},
-                                      std::pair{Size{480, 1000}, Rect{0, 73, 480, 854}}}) {
+                                      std::pair{Size{480, 1200}, Rect{0, 66, 480, 1068}}}) {
         Screen screen(size);
         screen.show({everywhere}, white);
         const auto left = static_cast<int>(shown.x);
@@ -86,7 +86,7 @@ TEST(SdlVideo, FitsAndCentresTheStageAndClipsToTheBleed) {
         const auto bottom = static_cast<int>(shown.bottom());
         EXPECT_THAT(screen(left, top), IsAbout(red));
         EXPECT_THAT(screen(right - 1, bottom - 1), IsAbout(red));
-        // Beyond the bleed lies neither the picture nor the stage's own colour, but the dark surround.
+        // Beyond lies neither the picture nor the stage's own colour, but the dark surround.
         EXPECT_THAT(left > 0 ? screen(left - 1, top) : screen(left, top - 1), IsAbout(0x2A0B3E));
         EXPECT_THAT(left > 0 ? screen(right, top) : screen(left, bottom), IsAbout(0x2A0B3E));
     }

@@ -126,7 +126,7 @@ void drawSheet(const std::shared_ptr<const Package>& package, const std::vector<
     for (const std::string& name : classes) {
         const SymbolData& symbol = package->manifest().symbols.at(package->manifest().classes.at(name));
         const std::size_t first = cells.size();
-        Rect common = options.stage ? bleedArea : Rect{};
+        Rect common = options.stage ? screenArea : Rect{};
         for (const std::string& moment : options.frames.empty() ? labelsInOrder(symbol) : options.frames) {
             cells.push_back(pose(package, name, moment));
             if (!options.stage) common = common.united(cells.back().area);
