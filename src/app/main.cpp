@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/Scenes.h"
+#include "platform/Allocator.h"
 #include "platform/sdl/MainLoop.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
@@ -26,6 +27,7 @@ void play(std::optional<Size> size) {
 }  // namespace marivelle
 
 int main(int argc, char** argv) try {
+    marivelle::keepAllocatorLean();
     CLI::App app("Marivelle Princess Salon");
     std::vector<int> size;
     app.add_option("--size", size, "The window's size, as WxH")

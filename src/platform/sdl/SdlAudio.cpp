@@ -120,9 +120,11 @@ public:
         return playback.streamed ? stream(file, playback) : playDecoded(file, playback);
     }
 
+    // It comes with every change of scene, so that only the effects of the scene on show are kept decoded.
     void stopAll() override {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
+        chunks_.clear();
     }
 
 private:
@@ -151,7 +153,7 @@ private:
     }
 
     std::filesystem::path recordings_;
-    /// By file; null for one that could not be read, which is not tried again.
+    /// By file, from when it is first heard until all stop; null for one that could not be read.
     std::map<std::string, Chunk> chunks_;
     const StreamChannel* currentStream_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "benchmark/Measures.h"
+#include "platform/Allocator.h"
 
 namespace marivelle::benchmark {
 namespace {
@@ -152,6 +153,8 @@ One run takes a few minutes; the journey goes on beside the other measures.)");
         return chosen.empty() || std::ranges::find(chosen, name) != chosen.end();
     };
 
+    // As the game's own program does.
+    marivelle::keepAllocatorLean();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::printf("%-44s %9s %9s %-4s %7s %7s\n", "", "game", "beside", "", "figure", "limit");
     std::fflush(stdout);
