@@ -7,6 +7,7 @@ Clip* Foam::add(std::string_view symbol, Point position, double scale) {
     Clip& puff = scope_.clip().add(symbol, position);
     puff.name = "foam";
     puff.input = Input::off;
+    if (area_) puff.setMask(*area_);
     puff.setScale(0);
     scope_.tween(puff, 0.5, {.scale = scale}, Ease::cubicOut);
     puffs_.push_back(puff.share());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     /// Grows a puff in front of everything. Null at the cap, which limits only the picture and never the
     /// step.
     Clip* add(std::string_view symbol, Point position, double scale);
+    /// From now on, puffs show only inside that shape, which keeps its own place in the tree.
+    void keepWithin(Node& area) { area_ = area.shared_from_this(); }
     /// Washes off the puffs that hold the point.
     void rinseAt(Point point);
     /// Lets every puff sink away by `least` to `most` units.
@@ -31,6 +34,7 @@ private:
     Random& random_;
     std::size_t cap_;
     double fallSeconds_;
+    std::shared_ptr<Node> area_;
     std::vector<ClipPtr> puffs_;
 };
 

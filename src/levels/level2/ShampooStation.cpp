@@ -23,7 +23,10 @@ constexpr Tool shower{.item = "handShower1",
 }  // namespace
 
 ShampooStation::ShampooStation(Level2_A& owner)
-    : SpaStation(owner), foam_(owner.scope, owner.random(), 19, 2) {}
+    : SpaStation(owner), foam_(owner.scope, owner.random(), 19, 2) {
+    // The foam grows at the finger, but lies only on her hair: never over her face or eyes.
+    foam_.keepWithin(head.at("latherArea"));
+}
 
 void ShampooStation::press(const PointerEvent& event) {
     if (event.name() == palm.item) return pressBottle();
