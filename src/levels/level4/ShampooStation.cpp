@@ -29,6 +29,8 @@ constexpr std::size_t foamCap = 19;
 ShampooStation::ShampooStation(Level4_A& owner)
     : SpaStation(owner), foam_(owner.scope, owner.random(), foamCap) {
     heroine.letHairDown();
+    // The foam grows at the finger, but lies only on her hair: never over her face or eyes.
+    foam_.keepWithin(heroine.at("latherArea"));
 }
 
 void ShampooStation::guide() {
