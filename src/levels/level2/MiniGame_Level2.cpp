@@ -28,7 +28,7 @@ void MiniGame_Level2::offer(std::string_view name) {
 
 void MiniGame_Level2::onPress(const PointerEvent& event) {
     if (hand.holds(dipper) && at("hitBowl").holds(event.position)) dip();
-    if (hand.holds(blender)) hand.flyHome([this] { offer(blender.item); });
+    if (hand.holds(blender)) putBlenderBack();
     if (hand.tool() != nullptr) return;
 
     if (event.name() == "btnPrev") {
@@ -49,7 +49,7 @@ void MiniGame_Level2::onPress(const PointerEvent& event) {
 // The dipper outlasts a lifted finger: it leaves the hand only at a press on the bowl.
 void MiniGame_Level2::onRelease() {
     if (!hand.holds(blender) || hand.flying()) return;
-    at("hitBowl").holds(hand.tipPoint()) ? blend() : hand.flyHome([this] { offer(blender.item); });
+    at("hitBowl").holds(hand.tipPoint()) ? blend() : putBlenderBack();
 }
 
 void MiniGame_Level2::chooseFruit(const std::string& key) {
@@ -83,6 +83,11 @@ void MiniGame_Level2::dip() {
 void MiniGame_Level2::takeBlender() {
     pulse.stop();
     hand.take(blender, &at(blender.item));
+}
+
+void MiniGame_Level2::putBlenderBack() {
+    playEffects("drop");
+    hand.flyHome([this] { offer(blender.item); });
 }
 
 void MiniGame_Level2::blend() {

@@ -24,6 +24,7 @@ private:
     void openHoney();
     void dip();
     void takeBlender();
+    void putBlenderBack();
     void blend();
     void finish();
 
