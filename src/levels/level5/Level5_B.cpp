@@ -107,7 +107,7 @@ void Level5_B::startSoak() {
     pulse.stop();
     soaking_ = true;
     showArrows(false, false);
-    at("btnNext").x = host().layout().nextPosX + 200;
+    scope.tween(at("btnNext"), 0.2, {.x = host().layout().nextPosX + 200}, Ease::cubicOut);
     scope.tween(tray.page(), 0.2, {.y = 1000}, Ease::cubicOut).then([this] {
         soak_ = makeView<Soak>(*this, *salonHand_, [this] { endSoak(); });
     });
