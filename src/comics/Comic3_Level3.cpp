@@ -78,6 +78,7 @@ void Comic3_Level3::wakeUp() {
 void Comic3_Level3::showSleepingDog() {
     showBackground(1);
     leave();
+    placeBox(468.6, 1);
     addProp("SleepingDog", "sleepingDog", dogBed).gotoAndStop(host().gameData().SELECTED_PET);
     appearBtnOk();
 }
