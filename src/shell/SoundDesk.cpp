@@ -5,7 +5,7 @@
 namespace marivelle {
 
 SoundDesk::SoundDesk(Audio& audio, Random& random) : audio_(audio), random_(random), sounds_(audio) {
-    sounds_.playSound(SoundId::SOUND_PRELOADER);
+    playEffect(sounds_, "preloader");
 }
 
 void SoundDesk::playEffects(std::string_view name) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "sound/Recordings.h"
-
 namespace marivelle {
 namespace {
 
@@ -17,21 +15,22 @@ SoundController::SoundController(Audio& audio) {
     for (const auto& [id, name, factor, loops] : musicRecordings) {
         musics_.try_emplace(id, audio, name, Playback{.volume = factor, .repeats = loops, .streamed = true});
     }
-    for (const auto& [id, name, factor, loops] : soundRecordings) {
-        sounds_.try_emplace(id, audio, name, Playback{.volume = factor, .repeats = loops});
+    sounds_.reserve(soundRecordings.size());
+    for (const Sound& sound : soundRecordings) {
+        sounds_.emplace_back(audio, sound.name, Playback{.volume = sound.factor, .repeats = sound.loops});
     }
 }
 
-void SoundController::playSound(SoundId id) {
-    sounds_.at(id).playSound(fraction(soundVolume_));
+void SoundController::playSound(const Sound& sound) {
+    sounds_.at(static_cast<std::size_t>(&sound - soundRecordings.data())).playSound(fraction(soundVolume_));
 }
 
-void SoundController::stopSound(SoundId id) {
-    sounds_.at(id).stopSound();
+void SoundController::stopSound(const Sound& sound) {
+    sounds_.at(static_cast<std::size_t>(&sound - soundRecordings.data())).stopSound();
 }
 
 void SoundController::stopAllSoundEffects() {
-    for (auto& [id, sound] : sounds_) sound.stopSound();
+    for (CustomSound& sound : sounds_) sound.stopSound();
 }
 
 void SoundController::playMusic(MusicId id) {
@@ -47,7 +46,7 @@ void SoundController::stopMusic() {
 
 void SoundController::setSoundVolume(int percent) {
     soundVolume_ = std::max(percent, 0);
-    for (auto& [id, sound] : sounds_) sound.setVolume(fraction(soundVolume_));
+    for (CustomSound& sound : sounds_) sound.setVolume(fraction(soundVolume_));
 }
 
 void SoundController::setMusicVolume(int percent) {

@@ -2,9 +2,10 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "sound/CustomSound.h"
-#include "sound/SoundId.h"
+#include "sound/Recordings.h"
 
 namespace marivelle {
 
@@ -14,8 +15,9 @@ class SoundController final {
 public:
     explicit SoundController(Audio& audio);
 
-    void playSound(SoundId id);
-    void stopSound(SoundId id);
+    /// `sound` is a row of `soundRecordings`.
+    void playSound(const Sound& sound);
+    void stopSound(const Sound& sound);
     void stopAllSoundEffects();
 
     /// Replaces any other music. The current one is left alone unless it was stopped.
@@ -31,7 +33,7 @@ public:
     int musicVolume() const { return musicVolume_; }
 
 private:
-    std::map<SoundId, CustomSound> sounds_;
+    std::vector<CustomSound> sounds_;  ///< In the order of `soundRecordings`.
     std::map<MusicId, CustomSound> musics_;
     std::optional<MusicId> currentMusic_;
     int soundVolume_ = 100;
