@@ -34,19 +34,22 @@ void expectSeamless(const Signal& signal) {
     EXPECT_LE(std::abs(signal.front() - signal.back()), 1.1F * largestStep + 0.001F) << "a click at the join";
 }
 
-/// A tune that falls quiet just before it starts over dips at every turn, however well the join is made.
+/// A tune that falls quiet just before it starts over dips at every turn, however well the join is made; a
+/// dip of a few decibels over the last beat is heard as a stumble.
 void expectEvenAtTheJoin(const Audio& audio) {
-    const std::size_t step = toSamples(0.2);
+    const std::size_t step = toSamples(0.4);
     std::vector<double> levels;
     for (std::size_t from = 0; from + step <= audio.front().size(); from += step) {
-        levels.push_back(
-            loudnessOf({Signal(audio.front().begin() + from, audio.front().begin() + from + step)}, 0.2));
+        Audio part;
+        for (const Signal& channel : audio)
+            part.emplace_back(channel.begin() + from, channel.begin() + from + step);
+        levels.push_back(loudnessOf(part, 0.4));
     }
     std::vector<double> sorted = levels;
     std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
     const double usual = sorted[sorted.size() / 2];
-    EXPECT_GT(levels.back(), usual - 9) << "a dip before the join";
-    EXPECT_GT(levels.front(), usual - 9) << "a dip after the join";
+    EXPECT_GT(levels.back(), usual - 2) << "a dip before the join";
+    EXPECT_GT(levels.front(), usual - 2) << "a dip after the join";
 }
 
 struct Extremes {
@@ -71,7 +74,7 @@ Extremes check(const auto& table, Level level, double quietest, double under = -
         EXPECT_LT(peakOf(audio) / recording.factor, 1) << "clips in the file";
         extremes.peak = std::max(extremes.peak, peakOf(audio));
         const double moment = loudnessOf(audio, 0.4);
-        EXPECT_GT(moment, under) << "lost under the music";
+        EXPECT_GT(moment, under) << "not clearly over the music";
         extremes.loudest = std::max(extremes.loudest, moment);
         if (recording.loops) expectEvenAtTheJoin(audio);
         for (const Signal& channel : audio) {
@@ -87,7 +90,8 @@ Extremes check(const auto& table, Level level, double quietest, double under = -
 
 TEST(Recordings, AreAllAudibleAndCleanAndLeaveRoomForEachOther) {
     const Extremes music = check(musicRecordings, musicLevel, musicLevel.loudness - 3);
-    const Extremes effects = check(soundRecordings, effectLevel, -31, music.loudest);
+    // An effect 3 dB over the loudest moment of any tune is heard clearly whatever the music is doing.
+    const Extremes effects = check(soundRecordings, effectLevel, -31, music.loudest + 3);
     EXPECT_LT(music.peak + 3 * effects.peak, 1);
 }
 

@@ -11,7 +11,7 @@ struct Level {
     double ceiling;  ///< The music's ceiling and three effects' add up to less than full scale.
 };
 
-inline constexpr Level musicLevel{-28, 10, 0.14};
+inline constexpr Level musicLevel{-31, 10, 0.14};
 inline constexpr Level effectLevel{-18.5, 0.2, 0.24};
 
 double peakOf(const Audio& recording);
