@@ -35,9 +35,11 @@ void putAway(Clip& pad) {
 
 }  // namespace
 
+// Whatever the watch had done, the pads fall as spent ones.
 void EyeCareStation::leave() {
     for (const int side : {0, 1}) {
         Clip& falling = pad(side);
+        falling.gotoAndStop("ani1");
         padZone(side).input = Input::off;
         screen.scope.tween(falling, 0.5, {.y = padY + 50, .alpha = 0}, Ease::cubicOut).then([&falling] {
             putAway(falling);
