@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 
 #include "levels/common/Station.h"
 #include "levels/common/StepScreen.h"
@@ -25,6 +26,10 @@ public:
     /// Does nothing unless a tool is on the pointer.
     void sendHome();
 
+    /// Tasks that are done for as long as the screen shows, though their page be left: see `TaskList`.
+    bool finished(const Tool& tool) const { return finished_.contains(&tool); }
+    void noteFinished(const Tool& tool) { finished_.insert(&tool); }
+
 protected:
     TrayScreen(LevelScene& level, std::string_view symbol, std::span<const TrayPage> pages, int first);
 
@@ -48,6 +53,7 @@ private:
     void letGo();
 
     std::unique_ptr<Station> station_;
+    std::set<const Tool*> finished_;
 };
 
 }  // namespace marivelle

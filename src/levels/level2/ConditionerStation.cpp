@@ -34,7 +34,8 @@ std::vector<std::string> blobs() {
 
 }  // namespace
 
-ConditionerStation::ConditionerStation(Level2_A& owner) : SpaStation(owner), scope_(owner.clip()) {
+ConditionerStation::ConditionerStation(Level2_A& owner)
+    : SpaStation(owner), scope_(owner.clip()), tasks_(owner, {{&shower}}) {
     unrinsed_.arm(screen.at("char"), blobs());
 }
 
@@ -67,8 +68,7 @@ void ConditionerStation::condition(Point pointer) {
 void ConditionerStation::rinse(Point pointer) {
     for (const ClipPtr& blob : unrinsed_.consume(pointer)) scope_.tween(*blob, 1, {.alpha = 0}, Ease::circIn);
     screen.drench();
-    if (!unrinsed_.done() || screen.conditionerWashed) return;
-    screen.conditionerWashed = true;
+    if (!unrinsed_.done() || !tasks_.record(shower)) return;
     screen.hints.learn(shower);
     screen.fx.playRandomExp();
 }

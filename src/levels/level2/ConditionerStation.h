@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/common/Tasks.h"
 #include "levels/common/ZoneSweep.h"
 #include "levels/level2/Level2_A.h"
 
@@ -23,6 +24,7 @@ private:
     void clearBlobs();
 
     Scope scope_;
+    TaskList tasks_;      ///< The rinse is rewarded once on a screen.
     ZoneSweep unrinsed_;  ///< The blobs, whether or not they show.
 };
 

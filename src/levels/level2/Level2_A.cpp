@@ -71,7 +71,7 @@ void Level2_A::prepareFor(int page) {
     // The pack and the slices last only between the page that puts them on and the page that wipes them off.
     if (std::min(from, page) != pack) {
         head.dropSlices();
-        head.at("facepack").visible = facepackDone = false;
+        head.dropPack();
     }
     if (from == wipe && page == tan) {
         head.drops.clear();

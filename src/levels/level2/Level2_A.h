@@ -14,11 +14,6 @@ public:
 
     Look& look;
     Head head;
-    bool facepackDone = false;  ///< The pack lies on the whole face.
-    // Each of these is celebrated once on a screen.
-    bool facepackCleaningDone = false;
-    bool dryWipeDone = false;
-    bool conditionerWashed = false;
 
     /// Picks up one of the three showers, running.
     void takeShower(const Tool& shower, bool withHint);

@@ -41,7 +41,7 @@ void PackStation::press(const PointerEvent& event) {
 
 void PackStation::takeBrush() {
     screen.take(packBrush).gotoAndStop(look.currentFacial);
-    if (screen.facepackDone) return;
+    if (head.packOn()) return;
     head.at("facepack").gotoAndStop(look.currentFacial);
     scratch_.emplace(screen, head.at("facepack"), StrokeMask::reveal, 60);
 }
@@ -68,7 +68,7 @@ void PackStation::move(const PointerEvent& event) {
 
 void PackStation::brush(Point pointer) {
     if (!scratch_ || !hand.tip().touches(faceHit()) || !scratch_->brush(pointer)) return;
-    screen.facepackDone = true;
+    head.packSpread();
     screen.pulseTo(eyeFruit.item);
     screen.sendHome();
     screen.fx.playRandomExp();
@@ -81,16 +81,16 @@ void PackStation::offerSlice(Point pointer) {
     head.placeSlice(eye);
     screen.playEffects("placed");
     screen.hints.learn(eyeFruit);
-    if (!screen.facepackDone) screen.pulseTo(bowlItem);
+    if (!head.packOn()) screen.pulseTo(bowlItem);
 }
 
 void PackStation::putBack(const Tool& /*tool*/) {
     scratch_.reset();
-    head.at("facepack").visible = screen.facepackDone;
+    head.settlePack();
 }
 
 void PackStation::landed(const Tool& /*tool*/) {
-    screen.pulseTo(screen.facepackDone ? eyeFruit.item : bowlItem);
+    screen.pulseTo(head.packOn() ? eyeFruit.item : bowlItem);
 }
 
 }  // namespace marivelle::level2

@@ -30,6 +30,13 @@ constexpr double splash = 0.05;
 
 }  // namespace
 
+RinseStation::RinseStation(Level2_A& owner)
+    : SpaStation(owner),
+      water_(head.at("waterDrops")),
+      tasks_(owner, {{&shower, &look.handShowerActivityCompleted},
+                     {&dryTissue, &look.dryTissueActivityCompleted},
+                     {&steamer, &look.steamerActivityCompleted}}) {}
+
 void RinseStation::press(const PointerEvent& event) {
     if (event.name() == shower.item) return screen.takeShower(shower, true);
     if (event.name() == dryTissue.item) screen.take(dryTissue, water_.alpha > 0);
@@ -50,11 +57,7 @@ void RinseStation::move(const PointerEvent& event) {
 
 void RinseStation::wet() {
     if (screen.moveCntr.every(4) && water_.alpha <= 1) water_.alpha += splash;
-    if (water_.alpha < 1 || look.handShowerActivityCompleted) return;
-    screen.pulseTo(dryTissue.item);
-    look.handShowerActivityCompleted = true;
-    screen.fx.celebrate();
-    screen.hints.learn(shower);
+    if (water_.alpha >= 1) tasks_.finish(shower);
 }
 
 void RinseStation::dry() {
@@ -64,28 +67,19 @@ void RinseStation::dry() {
         if (look.dirtAlpha > 0.75) head.fadeInk(splash);
         head.drops.clear();
     }
-    if (water_.alpha > 0 || look.dryTissueActivityCompleted) return;
+    if (water_.alpha > 0 || tasks_.done(dryTissue)) return;
     head.drops.clear();
-    screen.pulseTo(steamer.item);
-    look.dryTissueActivityCompleted = true;
-    screen.hints.learn(dryTissue);
-    screen.fx.celebrate();
+    tasks_.finish(dryTissue);
     screen.fx.playRandomExp();
 }
 
 void RinseStation::steam() {
     if (screen.moveCntr.every(25)) head.drops.add(WaterDrops::Place::face);
-    if (head.drops.count() < 6 || look.steamerActivityCompleted) return;
-    look.steamerActivityCompleted = true;
-    screen.fx.celebrate();
-    screen.hints.learn(steamer);
-    screen.fx.playRandomExp();
+    if (head.drops.count() >= 6 && tasks_.finish(steamer)) screen.fx.playRandomExp();
 }
 
 void RinseStation::landed(const Tool& /*tool*/) {
-    if (!look.handShowerActivityCompleted) return screen.pulseTo(shower.item);
-    if (!look.dryTissueActivityCompleted) return screen.pulseTo(dryTissue.item);
-    if (!look.steamerActivityCompleted) screen.pulseTo(steamer.item);
+    tasks_.guide();
 }
 
 }  // namespace marivelle::level2

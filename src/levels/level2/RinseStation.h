@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/common/Tasks.h"
 #include "levels/level2/Level2_A.h"
 
 namespace marivelle::level2 {
@@ -7,7 +8,7 @@ namespace marivelle::level2 {
 /// Shower, dry tissue and steamer. Each stays in the hand when its work is done.
 class RinseStation final : public SpaStation {
 public:
-    explicit RinseStation(Level2_A& owner) : SpaStation(owner), water_(head.at("waterDrops")) {}
+    explicit RinseStation(Level2_A& owner);
 
     std::string_view firstItem() const override { return "handShower"; }
     void press(const PointerEvent& event) override;
@@ -21,6 +22,7 @@ private:
     void steam();
 
     Clip& water_;
+    TaskList tasks_;
 };
 
 }  // namespace marivelle::level2

@@ -20,10 +20,13 @@ constexpr Tool dryWipe{.item = "dryWipe",
 
 }  // namespace
 
+WipeStation::WipeStation(Level2_A& owner)
+    : SpaStation(owner), water_(head.at("waterDrops3")), tasks_(owner, {{&wetWipe}, {&dryWipe}}) {}
+
 void WipeStation::press(const PointerEvent& event) {
     if (event.name() == wetWipe.item) {
-        screen.take(wetWipe, screen.facepackDone);
-        if (screen.facepackDone) scratch_.emplace(screen, head.at("facepack"), StrokeMask::erase, 65);
+        screen.take(wetWipe, head.packOn());
+        if (head.packOn()) scratch_.emplace(screen, head.at("facepack"), StrokeMask::erase, 65);
     }
     if (event.name() == dryWipe.item) screen.take(dryWipe);
     head.touch(event.target);
@@ -40,8 +43,9 @@ void WipeStation::wipe(Point pointer) {
         head.fadeInk(0.09);
     }
     if (!scratch_->rub(pointer)) return;
-    screen.facepackDone = false;
-    screen.facepackCleaningDone = look.cleanFacepack = true;
+    head.packWiped();
+    tasks_.record(wetWipe);
+    look.cleanFacepack = true;
     screen.sendHome();
     screen.fx.playRandomExp();
 }
@@ -50,20 +54,17 @@ void WipeStation::dry(Point pointer) {
     if (!faceHit().holds(pointer) || water_.alpha < 0) return;
     if (screen.moveCntr.every(4)) water_.alpha -= 0.05;
     screen.rubSound.play();
-    if (water_.alpha > 0 || screen.dryWipeDone) return;
-    screen.hints.learn(dryWipe);
-    screen.fx.celebrate();
-    screen.dryWipeDone = true;
+    if (water_.alpha > 0) return;
+    tasks_.finish(dryWipe);
 }
 
 void WipeStation::putBack(const Tool& /*tool*/) {
     scratch_.reset();
-    head.at("facepack").visible = screen.facepackDone;
+    head.settlePack();
 }
 
 void WipeStation::landed(const Tool& /*tool*/) {
-    if (!screen.facepackCleaningDone) return screen.pulseTo(wetWipe.item);
-    if (!screen.dryWipeDone) screen.pulseTo(dryWipe.item);
+    tasks_.guide();
 }
 
 }  // namespace marivelle::level2

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "levels/common/FaceScratch.h"
+#include "levels/common/Tasks.h"
 #include "levels/level2/Level2_A.h"
 
 namespace marivelle::level2 {
@@ -10,7 +11,7 @@ namespace marivelle::level2 {
 /// A wet wipe takes the face pack off, and the last of the ink with it; a dry one follows.
 class WipeStation final : public SpaStation {
 public:
-    explicit WipeStation(Level2_A& owner) : SpaStation(owner), water_(head.at("waterDrops3")) {}
+    explicit WipeStation(Level2_A& owner);
 
     std::string_view firstItem() const override { return "wetWipe"; }
     void press(const PointerEvent& event) override;
@@ -23,6 +24,7 @@ private:
     void dry(Point pointer);
 
     Clip& water_;
+    TaskList tasks_;
     std::optional<FaceScratch> scratch_;  ///< While the wet wipe has something to do.
 };
 
