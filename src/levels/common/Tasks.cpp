@@ -27,9 +27,17 @@ bool TaskList::record(const Tool& tool) {
     if (bool* flag = task(tool).flag) {
         *flag = true;
     } else {
-        screen_.noteFinished(tool);
+        screen_.noteFinished(tool, true);
     }
     return true;
+}
+
+void TaskList::reopen(const Tool& tool) {
+    if (bool* flag = task(tool).flag) {
+        *flag = false;
+    } else {
+        screen_.noteFinished(tool, false);
+    }
 }
 
 bool TaskList::finish(const Tool& tool) {

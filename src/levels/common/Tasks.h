@@ -25,6 +25,8 @@ public:
     void guide() const;
     /// Notes the task done, with no ceremony. False, and nothing changes, if it already was.
     bool record(const Tool& tool);
+    /// The task is to be done again, as when its tool is taken anew.
+    void reopen(const Tool& tool);
     /// A finished step: notes it, pulses the task after it in the list, celebrates, and learns the tool's
     /// hint. False, and nothing happens, if it was done already.
     bool finish(const Tool& tool);

@@ -28,7 +28,9 @@ public:
 
     /// Tasks that are done for as long as the screen shows, though their page be left: see `TaskList`.
     bool finished(const Tool& tool) const { return finished_.contains(&tool); }
-    void noteFinished(const Tool& tool) { finished_.insert(&tool); }
+    void noteFinished(const Tool& tool, bool finished) {
+        finished ? void(finished_.insert(&tool)) : void(finished_.erase(&tool));
+    }
 
 protected:
     TrayScreen(LevelScene& level, std::string_view symbol, std::span<const TrayPage> pages, int first);

@@ -23,7 +23,7 @@ constexpr int holdFrames = 15;
 }  // namespace
 
 CleanserStation::CleanserStation(Level1_A& owner)
-    : FaceStation(owner), scope_(owner.clip()), cleanser_(face.at("cleanser")) {
+    : FaceStation(owner), scope_(owner.clip()), cleanser_(face.at("cleanser")), coat_(owner, cleanser_) {
     screen.item(palm.item).gotoAndStop(look.facialCleanserColor);
 }
 
@@ -61,20 +61,20 @@ void CleanserStation::openMiniGame() {
 void CleanserStation::takePalm() {
     screen.take(palm);
     hold_ = scope_.afterFrames(holdFrames, [this] { openMiniGame(); });
-    if (covered_) return;
+    if (coat_.on()) return;
     cleanser_.gotoAndStop(look.facialCleanserColor);
     cleanser_.at("dirt").alpha = face.at("dirt").alpha;
-    scratch_.emplace(screen, cleanser_, StrokeMask::reveal, 100);
+    coat_.spreadWith(100);
 }
 
 void CleanserStation::takeCotton() {
-    screen.take(cottonBall, covered_);
-    if (covered_) scratch_.emplace(screen, cleanser_, StrokeMask::erase, 65);
+    screen.take(cottonBall, coat_.on());
+    coat_.wipeWith(65);
 }
 
 void CleanserStation::move(const PointerEvent& event) {
     if (event.name() != palm.item) hold_.cancel();
-    if (!scratch_ || !onFace(event.position)) return;
+    if (!coat_.working() || !onFace(event.position)) return;
     hand.holds(palm) ? spread(event.position) : wipe(event.position);
 }
 
@@ -83,9 +83,7 @@ void CleanserStation::spread(Point pointer) {
         Clip& pimple = face.pimple(i);
         if (pimple.frame() == Face::washed && pimple.holds(pointer)) pimple.gotoAndStop(Face::cleansed);
     }
-    if (!scratch_->rub(pointer)) return;
-    covered_ = true;
-    screen.sendHome();
+    if (coat_.rub(pointer)) screen.sendHome();
 }
 
 void CleanserStation::wipe(Point pointer) {
@@ -93,8 +91,7 @@ void CleanserStation::wipe(Point pointer) {
         cleanser_.at("dirt").alpha -= 0.09;
         face.at("dirt").alpha -= 0.09;
     }
-    if (!scratch_->rub(pointer)) return;
-    covered_ = false;
+    if (!coat_.rub(pointer)) return;
     screen.sendHome();
     look.cottonBallActivityCompleted = true;
     look.dirtAlpha = 0;
@@ -103,13 +100,12 @@ void CleanserStation::wipe(Point pointer) {
 
 void CleanserStation::putBack(const Tool& /*tool*/) {
     hold_.cancel();
-    scratch_.reset();
-    cleanser_.visible = covered_;
+    coat_.settle();
     face.openEyes();
 }
 
 void CleanserStation::landed(const Tool& /*tool*/) {
-    screen.pulseTo(covered_ ? cottonBall.item : palm.item);
+    screen.pulseTo(coat_.on() ? cottonBall.item : palm.item);
 }
 
 }  // namespace marivelle::level1

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
-
-#include "levels/common/FaceScratch.h"
+#include "levels/common/Coat.h"
 #include "levels/level1/Level1_A.h"
 
 namespace marivelle::level1 {
@@ -31,9 +29,8 @@ private:
 
     Scope scope_;
     Clip& cleanser_;
-    bool covered_ = false;                ///< The cleanser lies on the whole face.
-    std::optional<FaceScratch> scratch_;  ///< While the tool in the hand has something to do.
-    Task hold_;                           ///< The finger rests on the filled jar.
+    Coat coat_;
+    Task hold_;  ///< The finger rests on the filled jar.
     ClipPtr prompt_;
 };
 

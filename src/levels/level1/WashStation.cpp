@@ -33,7 +33,12 @@ constexpr double splash = 0.05;  // What one step of the shower or the towel cha
 }  // namespace
 
 WashStation::WashStation(Level1_A& owner)
-    : FaceStation(owner), water_(face.at("waterDrops")), foam_(owner.scope, owner.random(), foamSpots) {}
+    : FaceStation(owner),
+      water_(face.at("waterDrops")),
+      foam_(owner.scope, owner.random(), foamSpots),
+      tasks_(owner, {{&faceWash, &look.faceWashActivityCompleted},
+                     {&handShower, &look.handShowerActivityCompleted},
+                     {&towel, &look.towelActivityCompleted}}) {}
 
 void WashStation::leave() {
     foam_.dropAll(50, 250);
@@ -51,14 +56,14 @@ void WashStation::press(const PointerEvent& event) {
 
 void WashStation::takeFaceWash() {
     screen.take(faceWash);
-    look.faceWashActivityCompleted = false;
+    tasks_.reopen(faceWash);
     screen.moveCntr.reset();
     zones_.arm(screen.clip(), numbered("faceWashHit", foamSpots));
 }
 
 void WashStation::takeShower() {
     screen.take(handShower);
-    look.handShowerActivityCompleted = false;
+    tasks_.reopen(handShower);
     screen.moveCntr.reset();
 }
 
@@ -76,11 +81,7 @@ void WashStation::lather(Point pointer) {
         screen.rubSound.play("bubble_sound");
     }
     hand.clip().raise();
-    if (!zones_.done()) return;
-    look.faceWashActivityCompleted = true;
-    screen.pulseTo(handShower.item);
-    screen.fx.celebrate();
-    screen.sendHome();
+    if (zones_.done() && tasks_.finish(faceWash)) screen.sendHome();
 }
 
 // The spray reaches her wherever the shower is, and it stays in the hand when she is wet.
@@ -93,12 +94,7 @@ void WashStation::rinse() {
         if (dirt.alpha >= 0.5) dirt.alpha -= splash;
         look.dirtAlpha = dirt.alpha;
     }
-    if (water_.alpha < 1 || look.handShowerActivityCompleted) return;
-    look.handShowerActivityCompleted = true;
-    screen.pulseTo(towel.item);
-    face.washPimples();
-    screen.hints.learn(handShower);
-    screen.fx.celebrate();
+    if (water_.alpha >= 1 && tasks_.finish(handShower)) face.washPimples();
 }
 
 // Drying counts only once the face has been rinsed.
@@ -108,9 +104,7 @@ void WashStation::dry(Point pointer) {
     if (screen.moveCntr.every(4) && water_.alpha >= 0) water_.alpha -= splash;
     if (water_.alpha > 0) return;
     screen.hints.learn(towel);
-    if (look.towelActivityCompleted || !look.handShowerActivityCompleted) return;
-    look.towelActivityCompleted = true;
-    screen.applaud();
+    if (tasks_.done(handShower) && tasks_.record(towel)) screen.applaud();
 }
 
 void WashStation::putBack(const Tool& tool) {
@@ -119,9 +113,7 @@ void WashStation::putBack(const Tool& tool) {
 }
 
 void WashStation::landed(const Tool& /*tool*/) {
-    if (!look.faceWashActivityCompleted) return screen.pulseTo(faceWash.item);
-    if (!look.handShowerActivityCompleted) return screen.pulseTo(handShower.item);
-    if (!look.towelActivityCompleted) screen.pulseTo(towel.item);
+    tasks_.guide();
 }
 
 }  // namespace marivelle::level1

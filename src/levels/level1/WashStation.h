@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Foam.h"
+#include "levels/common/Tasks.h"
 #include "levels/common/ZoneSweep.h"
 #include "levels/level1/Level1_A.h"
 
@@ -27,6 +28,7 @@ private:
 
     Clip& water_;
     Foam foam_;
+    TaskList tasks_;
     ZoneSweep zones_;
 };
 

@@ -22,43 +22,40 @@ constexpr Tool wetTissue{.item = "wetTissue",
 void CleanserStation::press(const PointerEvent& event) {
     if (event.name() == palm.item) {
         screen.take(palm);
-        if (!covered_) scratch_.emplace(screen, cleanser_, StrokeMask::reveal, 65);
+        coat_.spreadWith(65);
     } else if (event.name() == wetTissue.item) {
-        screen.take(wetTissue, covered_);
-        if (covered_) scratch_.emplace(screen, cleanser_, StrokeMask::erase, 50);
+        screen.take(wetTissue, coat_.on());
+        coat_.wipeWith(50);
     }
     if (hand.working()) head.closeEyes();
 }
 
 void CleanserStation::move(const PointerEvent& event) {
-    if (!scratch_ || !faceHit().holds(event.position)) return;
+    if (!coat_.working() || !faceHit().holds(event.position)) return;
     hand.holds(palm) ? spread(event.position) : wipe(event.position);
 }
 
 void CleanserStation::spread(Point pointer) {
     head.drops.clear();
-    if (!scratch_->rub(pointer)) return;
-    covered_ = true;
+    if (!coat_.rub(pointer)) return;
     screen.pulseTo(wetTissue.item);
     screen.sendHome();
 }
 
 void CleanserStation::wipe(Point pointer) {
     if (screen.moveCntr.every(4) && look.dirtAlpha > 0.25) head.fadeInk(0.05);
-    if (!scratch_->rub(pointer)) return;
-    covered_ = false;
+    if (!coat_.rub(pointer)) return;
     screen.sendHome();
     screen.fx.playRandomExp();
 }
 
 void CleanserStation::putBack(const Tool& tool) {
-    scratch_.reset();
-    cleanser_.visible = covered_;
+    coat_.settle();
     SpaStation::putBack(tool);
 }
 
 void CleanserStation::landed(const Tool& /*tool*/) {
-    screen.pulseTo(covered_ ? wetTissue.item : palm.item);
+    screen.pulseTo(coat_.on() ? wetTissue.item : palm.item);
 }
 
 }  // namespace marivelle::level2

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <optional>
-
-#include "levels/common/FaceScratch.h"
+#include "levels/common/Coat.h"
 #include "levels/level2/Level2_A.h"
 
 namespace marivelle::level2 {
@@ -10,7 +8,8 @@ namespace marivelle::level2 {
 /// Cleanser, spread with the palm and wiped off with a wet tissue.
 class CleanserStation final : public SpaStation {
 public:
-    explicit CleanserStation(Level2_A& owner) : SpaStation(owner), cleanser_(head.at("cleanser")) {}
+    explicit CleanserStation(Level2_A& owner)
+        : SpaStation(owner), cleanser_(head.at("cleanser")), coat_(owner, cleanser_) {}
 
     std::string_view firstItem() const override { return "facialCleanser"; }
     void press(const PointerEvent& event) override;
@@ -24,8 +23,7 @@ private:
     void wipe(Point pointer);
 
     Clip& cleanser_;
-    bool covered_ = false;
-    std::optional<FaceScratch> scratch_;  ///< While the tool in the hand has something to do.
+    Coat coat_;
 };
 
 }  // namespace marivelle::level2

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "levels/common/FaceScratch.h"
+
+namespace marivelle {
+
+/// A layer that one tool spreads over the whole face and another wipes off again, as a cleanser is. Each is
+/// drawn or erased under the tool, stroke by stroke, and the coat is on from the stroke that covers the face
+/// to the one that clears it.
+class Coat final {
+public:
+    Coat(StepScreen& screen, Clip& layer) : screen_(screen), layer_(layer) {}
+
+    bool on() const { return on_; }
+    /// The tool in the hand has something to do.
+    bool working() const { return scratch_.has_value(); }
+
+    /// At the pick-up of the tool that spreads it, if it is not on yet: a stroke `width` wide shows it.
+    void spreadWith(double width) {
+        if (!on_) scratch_.emplace(screen_, layer_, StrokeMask::reveal, width);
+    }
+    /// At the pick-up of the tool that wipes it, if it is on.
+    void wipeWith(double width) {
+        if (on_) scratch_.emplace(screen_, layer_, StrokeMask::erase, width);
+    }
+    /// A stroke of the tool in the hand. True on the one that covers or clears the face.
+    bool rub(Point pointer) {
+        if (!scratch_ || !scratch_->rub(pointer)) return false;
+        on_ = !on_;
+        return true;
+    }
+    /// The tool sets off home: the coat shows whole if it is on, and not at all if not.
+    void settle() {
+        scratch_.reset();
+        layer_.visible = on_;
+    }
+
+private:
+    StepScreen& screen_;
+    Clip& layer_;
+    bool on_ = false;
+    std::optional<FaceScratch> scratch_;
+};
+
+}  // namespace marivelle
