@@ -1,5 +1,6 @@
 #include "levels/level3/Level3_A.h"
 
+#include <algorithm>
 #include <array>
 
 namespace marivelle::level3 {
@@ -38,10 +39,18 @@ Level3_A::Level3_A(LevelScene& level, Outfit& outfit)
     scope.onTap([this](const PointerEvent& event) { onClick(event); });
 }
 
+// The art draws a bag in her hand's layer only if she carries it there. The sparkles are placed as soon as
+// an item is chosen, so the doll first puts it on.
+bool Level3_A::carriesBag() const {
+    doll_.refresh();
+    const std::vector<ClipPtr> parts = at("char").family();
+    const auto hand = std::ranges::find(parts, "inHand", [](const ClipPtr& part) { return part->name; });
+    return hand != parts.end() && !(*hand)->at("bag").children().empty();
+}
+
 Sparkles Level3_A::sparklesFor(std::string_view button) const {
-    const bool bagInHand = outfit_.bag == "Bag_2" || outfit_.bag == "Bag_4" || outfit_.bag == "Bag_6";
     if (button == "btnShoe") return {{170, 630, 120, 65}, 10};
-    if (button == "btnBag" && bagInHand) return {{255, 415, 60, 50}, 15};
+    if (button == "btnBag" && carriesBag()) return {{255, 415, 60, 50}, 15};
     if (button == "btnGlass") return {{180, 180, 95, 45}, 10};
     if (button == "btnHair") return {{175, 135, 110, 135}, 15};
     return {};

@@ -13,6 +13,7 @@ public:
 private:
     void choose(const std::string& key) override { wear(key); }
     Sparkles sparklesFor(std::string_view button) const override;
+    bool carriesBag() const;
     void resetChar() override;
     void showLook() override { doll_.refresh(); }
     void giveExp() override;
