@@ -16,7 +16,7 @@ constexpr Tool eraser{.item = "reset", .symbol = "DlipGlossEraser_Level1", .home
 
 }  // namespace
 
-GlossStation::GlossStation(Level1_A& owner) : FaceStation(owner) {
+GlossStation::GlossStation(Level1_A& owner) : FaceStation(owner), tasks_(owner, {{&glossBrush}}) {
     screen.item("lipGloss").input = Input::parts;
 }
 
@@ -32,7 +32,7 @@ void GlossStation::move(const PointerEvent& /*event*/) {
     if (!onLips || !screen.moveCntr.every(5)) return;
 
     screen.rubSound.play();
-    screen.glossTried = true;
+    tasks_.record(glossBrush);  // Either tool: the child has found the lips.
     screen.hints.learn(*hand.tool());
     const bool wasGlossy = face.glossy();
     face.stepGloss(hand.holds(glossBrush) ? 1 : -1);
@@ -44,7 +44,7 @@ void GlossStation::move(const PointerEvent& /*event*/) {
 }
 
 void GlossStation::landed(const Tool& tool) {
-    if (&tool == &glossBrush && !screen.glossTried) screen.pulseTo(firstItem());
+    if (&tool == &glossBrush && !tasks_.done(glossBrush)) screen.pulseTo(firstItem());
 }
 
 }  // namespace marivelle::level1

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/common/Tasks.h"
 #include "levels/level1/Level1_A.h"
 
 namespace marivelle::level1 {
@@ -13,6 +14,9 @@ public:
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void landed(const Tool& tool) override;
+
+private:
+    TaskList tasks_;  ///< Finding the lips, which the screen remembers when the page is left.
 };
 
 }  // namespace marivelle::level1

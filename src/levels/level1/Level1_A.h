@@ -16,7 +16,6 @@ public:
     Face face;
     /// The shade that was last brushed on in full. The same shade again earns no second celebration.
     std::string appliedCompactPowder;
-    bool glossTried = false;
 
     void stopPulse() override;
     /// A step is done: sparkles, her exclamation, and the tool goes home.
