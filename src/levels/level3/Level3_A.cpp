@@ -33,7 +33,6 @@ Level3_A::Level3_A(LevelScene& level, Outfit& outfit)
                     .panel = {.panel = "BackPannel_Level3", .mask = "MaskMC_Level3"},
                     .slidesOutToSwitch = false},
                    categoriesOf(outfit), 810),
-      outfit_(outfit),
       doll_(at("char"), outfit.slots()) {
     scope.onPress([this](const PointerEvent& event) { onDown(event); });
     scope.onTap([this](const PointerEvent& event) { onClick(event); });

@@ -25,7 +25,6 @@ private:
     void prev();
     void reset();
 
-    Outfit& outfit_;
     PaperDoll doll_;
 };
 
