@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <span>
 #include <sstream>
 
 #include "playtest/Values.h"
@@ -73,6 +74,7 @@ void Player::perform(const Line& line) {
     if (command == "restart") return run_.restart();
     if (command == "expect" || command == "until") return check(line);
     if (command == "shot") return shoot(word(line, 1));
+    if (command == "touch") return checkTouch(line);
     if (command == "monkey") return monkey_.play(count(line, 1), line.rest(2) == "stay");
     if (command == "findMap") {
         if (!monkey_.findMap()) throw Failure("there is no way back to the map");
@@ -128,6 +130,32 @@ void Player::check(const Line& line) {
     const auto value = [&] { return valueOf(run_, word(line, 1)); };
     const auto holds = [&] { return relates(value(), word(line, 2), line.rest(3)); };
     if (!(line.words.front() == "until" ? run_.waitUntil(holds) : holds())) throw Failure("it is " + value());
+}
+
+// A fingertip covers about 64 units; what is pressed must take it, unless its neighbours leave no room. Of
+// what the screen's edge cuts, only the length along the edge counts.
+void Player::checkTouch(const Line& line) const {
+    constexpr double fingertip = 64;
+    const std::span<const std::string> crowded(line.words.begin() + 1, line.words.end());
+    const Rect shown = run_.shown();
+    std::vector<std::string> small;
+    for (const auto& [clip, area] : run_.pressAreas()) {
+        const bool cutAcross = area.x <= shown.x + 1 || area.right() >= shown.right() - 1;
+        const bool cutAlong = area.y <= shown.y + 1 || area.bottom() >= shown.bottom() - 1;
+        const bool roomy = (cutAcross || area.width >= fingertip) && (cutAlong || area.height >= fingertip);
+        if (roomy || std::ranges::find(crowded, clip->name) != crowded.end()) continue;
+        std::string path = clip->name;
+        for (const Clip* above = clip->parent(); above != nullptr; above = above->parent()) {
+            if (!above->name.empty()) path = above->name + "." + path;
+        }
+        small.push_back("\n  " + path + " takes presses over " + std::to_string(std::lround(area.width)) +
+                        " by " + std::to_string(std::lround(area.height)));
+    }
+    if (small.empty()) return;
+    std::ranges::sort(small);
+    std::string list;
+    for (const std::string& each : small) list += each;
+    throw Failure("too small for a fingertip:" + list);
 }
 
 Rect Player::boxOf(const std::string& target) const {

@@ -27,6 +27,7 @@ private:
     void call(const Script& steps, const Line& caller);
     void start(const std::string& key);
     void check(const Line& line);
+    void checkTouch(const Line& line) const;
 
     Rect boxOf(const std::string& target) const;
     Point pressPointOf(const std::string& target) const;

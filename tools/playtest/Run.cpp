@@ -1,6 +1,7 @@
 #include "playtest/Run.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/Scenes.h"
 #include "platform/Viewport.h"
@@ -124,6 +125,27 @@ std::optional<Point> Run::pressPoint(const Node& node) const {
             std::ranges::find_if(points, [&](Point point) { return stage.targetAt(point).isWithin(node); });
     }
     return found == points.end() ? std::nullopt : std::optional(*found);
+}
+
+Rect Run::shown() const {
+    const Viewport viewport(video_.size());
+    return viewport.toPixels().inverted().apply(viewport.shown()).intersected(bleedArea);
+}
+
+std::map<const Clip*, Rect> Run::pressAreas() const {
+    const Rect shown = this->shown();
+    const Stage& stage = shell_->stage();
+    std::map<const Clip*, Rect> areas;
+    for (double y = std::floor(shown.y) + 0.5; y < shown.bottom(); ++y) {
+        for (double x = std::floor(shown.x) + 0.5; x < shown.right(); ++x) {
+            const Clip* const hit = &stage.targetAt({x, y});
+            if (hit == &stage.root()) continue;
+            const Rect unit{x - 0.5, y - 0.5, 1, 1};
+            const auto [area, first] = areas.try_emplace(hit, unit);
+            if (!first) area->second = area->second.united(unit);
+        }
+    }
+    return areas;
 }
 
 }  // namespace marivelle::playtest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,11 @@ public:
     const Node* find(std::string_view path) const;
     /// A point on the screen, near the node's middle, at which a press would reach it.
     std::optional<Point> pressPoint(const Node& node) const;
+    /// What the screen shows of the stage, where presses are taken.
+    Rect shown() const;
+    /// Each clip that a press on the screen would reach, with the box round the points that reach it, found a
+    /// unit apart.
+    std::map<const Clip*, Rect> pressAreas() const;
 
 private:
     Video& video_;
