@@ -128,7 +128,6 @@ void Workshop::choose(std::string_view tile) {
         if (!recipe_.choiceSound.empty()) playEffects(recipe_.choiceSound);
         *choices_.at(panelBottle_) = key;
         bottleClip(panelBottle_).gotoAndStop(key);
-        panel_->clip().at("tip").visible = false;
         fx.showSparkle(ingredient.sparkle);
     }
 }
