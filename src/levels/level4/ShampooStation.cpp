@@ -51,7 +51,6 @@ void ShampooStation::press(const PointerEvent& event) {
 void ShampooStation::pressShampoo() {
     if (!panel_) {
         panel_ = makeView<SidePanel>(screen, "ShampooPannel_Level4");
-        if (foamSymbol_.empty()) screen.pulse.start(panel_->clip().at("shampoo2"));
         return;
     }
     if (foamSymbol_.empty()) return;
@@ -65,7 +64,6 @@ void ShampooStation::choose(const std::string& key) {
     foamSymbol_ = screen.level.symbol(std::string("ShampooFoam") + key.back());
     screen.item(palm.item).gotoAndStop(key);
     screen.fx.showSparkle({89.95, 712.3}, 1.5);
-    screen.pointTo(palm.item);
 }
 
 void ShampooStation::move(const PointerEvent& event) {
