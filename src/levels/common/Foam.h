@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@ namespace marivelle {
 /// Puffs of foam on the screen, from lathering to rinsing.
 class Foam final {
 public:
+    static constexpr std::size_t uncapped = std::numeric_limits<std::size_t>::max();
+
     /// Falls run in `scope`, the screen's own, so they may outlast this object. At most `cap` puffs stand.
     Foam(Scope& scope, Random& random, std::size_t cap, double fallSeconds = 1)
         : scope_(scope), random_(random), cap_(cap), fallSeconds_(fallSeconds) {}
@@ -26,6 +29,7 @@ public:
     /// Lets every puff sink away by `least` to `most` units.
     void dropAll(int least, int most);
     bool empty() const { return puffs_.empty(); }
+    std::size_t size() const { return puffs_.size(); }
 
 private:
     void fall(Clip& puff, int distance, Ease ease);

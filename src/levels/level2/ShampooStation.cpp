@@ -20,10 +20,13 @@ constexpr Tool shower{.item = "handShower1",
                       .hint = Hint::washShampooHint_Level2,
                       .hintPictures = hairHint};
 
+// The palm lathers only while no more puffs than this stand on her hair: rinsing some lets it go on.
+constexpr std::size_t mostFoam = 18;
+
 }  // namespace
 
 ShampooStation::ShampooStation(Level2_A& owner)
-    : SpaStation(owner), foam_(owner.scope, owner.random(), 19, 2) {
+    : SpaStation(owner), foam_(owner.scope, owner.random(), Foam::uncapped, 2) {
     // The foam grows at the finger, but lies only on her hair: never over her face or eyes.
     foam_.keepWithin(head.at("latherArea"));
 }
@@ -56,6 +59,7 @@ void ShampooStation::move(const PointerEvent& event) {
 }
 
 void ShampooStation::lather(Point pointer) {
+    if (foam_.size() > mostFoam) return;
     const std::size_t spots = zones_.consume(pointer).size();
     if (spots == 0) return;
     const std::string symbol = std::string("ShampooFoam") + look.currentShampoo.back() + "_Level2";
