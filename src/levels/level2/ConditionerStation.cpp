@@ -45,14 +45,15 @@ void ConditionerStation::press(const PointerEvent& event) {
         unrinsed_.arm(screen.at("char"), blobs());
     }
     if (event.name() == shower.item) screen.takeShower(shower, !look.towelOnHead);
-    if (event.name() == towel.item && !look.towelOnHead) screen.take(towel);
+    if (event.name() == towel.item) screen.take(towel);
 }
 
+// Under the towel her hair takes no more conditioner and no more rinsing; the towel itself may wrap it again.
 void ConditionerStation::move(const PointerEvent& event) {
+    if (hand.holds(towel) && screen.at("hitHead").holds(event.position)) wrap();
     if (look.towelOnHead) return;
     if (hand.holds(palm)) condition(event.position);
     if (hand.holds(shower)) rinse(event.position);
-    if (hand.holds(towel) && screen.at("hitHead").holds(event.position)) wrap();
 }
 
 void ConditionerStation::condition(Point pointer) {
