@@ -32,6 +32,9 @@ struct Tool {
     bool hushesOnLanding = false;  ///< That stop is sent once more when it is back in the tray.
     bool sprays = false;           ///< Water streams from it while it works.
     bool shrinks = false;          ///< It fades to half its size on the way home.
+    /// It stands for no tray item: a press that finds it still in the hand leaves it there, and the release
+    /// of that press sends it home.
+    bool homeOnRelease = false;
     std::optional<Hint> hint;
     std::span<const HintPicture> hintPictures;
 };

@@ -47,10 +47,12 @@ void TrayScreen::letGo() {
 
 void TrayScreen::onPress(const PointerEvent& event) {
     if (tray.turning()) return;
-    const bool held = hand.tool() != nullptr;
+    // Tools are constants, so this still names the tool if the press below puts it down.
+    const Tool* const held = hand.tool();
     if (hand.working()) station_->pressWithTool();
     // A tool can still be here if the finger was lifted off the screen, over the HUD or a popup.
-    if (held) return letGo();
+    if (held != nullptr && held->homeOnRelease) return;
+    if (held != nullptr) return letGo();
     station_->press(event);
 }
 

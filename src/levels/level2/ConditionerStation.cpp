@@ -10,6 +10,7 @@ constexpr Tool palm{.item = "conditioner",
                     .home = {107.75, 692},
                     .away = Away::unchanged,
                     .shrinks = true,
+                    .homeOnRelease = true,
                     .hint = Hint::applyConditionerHint_Level2,
                     .hintPictures = hairHint};
 constexpr Tool shower{.item = "handShower2",

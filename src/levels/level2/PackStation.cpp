@@ -18,6 +18,7 @@ constexpr Tool eyeFruit{.item = "eyeFruit",
                         .home = {336.9, 678.1},
                         .away = Away::unchanged,
                         .shrinks = true,
+                        .homeOnRelease = true,
                         .hint = Hint::fruitOnEyeHint_Level2,
                         .hintPictures = eyesHint};
 

@@ -8,6 +8,7 @@ constexpr Tool palm{.item = "shampoo",
                     .home = {124.2, 690.95},
                     .away = Away::unchanged,
                     .shrinks = true,
+                    .homeOnRelease = true,
                     .hint = Hint::applyShampooHint_Level2,
                     .hintPictures = hairHint};
 constexpr Tool shower{.item = "handShower1",
