@@ -1,9 +1,11 @@
 #include "artc/Webp.h"
 
 #include <webp/encode.h>
+#include <webp/mux.h>
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -17,6 +19,10 @@ constexpr float quality = 60;
 constexpr int alphaQuality = 99;
 /// Smooths the seams between blocks when the picture is decoded.
 constexpr int deblocking = 60;
+/// The decoder's scratch for the alpha of a picture is about five bytes a pixel of what it is given at once,
+/// however small it is shown. So a larger picture is stored in bands of whole block rows, each a frame.
+constexpr int mostPixelsAtOnce = 1 << 20;
+constexpr int blockRows = 16;
 
 /// Blue, green and red multiplied by a weight, then the weight: how far the colour is known, 0 to 1.
 using Sample = std::array<float, 4>;
@@ -95,10 +101,7 @@ int append(const std::uint8_t* data, std::size_t size, const WebPPicture* pictur
     return 1;
 }
 
-}  // namespace
-
-std::string encodeWebp(const Canvas& canvas) {
-    std::vector<std::uint32_t> pixels = plainPixels(canvas);
+std::string encodeRows(std::uint32_t* pixels, int width, int height) {
     WebPConfig config;
     WebPPicture picture;
     if (!WebPConfigPreset(&config, WEBP_PRESET_DRAWING, quality) || !WebPPictureInit(&picture)) {
@@ -112,15 +115,46 @@ std::string encodeWebp(const Canvas& canvas) {
     config.alpha_quality = alphaQuality;
     std::string file;
     picture.use_argb = 1;
-    picture.width = picture.argb_stride = canvas.width();
-    picture.height = canvas.height();
-    picture.argb = pixels.data();
+    picture.width = picture.argb_stride = width;
+    picture.height = height;
+    picture.argb = pixels;
     picture.writer = append;
     picture.custom_ptr = &file;
     const bool encoded = WebPEncode(&config, &picture) != 0;
     WebPPictureFree(&picture);
     if (!encoded) throw BadValue("cannot compress this picture");
     return file;
+}
+
+}  // namespace
+
+std::string encodeWebp(const Canvas& canvas) {
+    std::vector<std::uint32_t> pixels = plainPixels(canvas);
+    const int width = canvas.width(), height = canvas.height();
+    const int rows = std::max(mostPixelsAtOnce / width / blockRows, 1) * blockRows;
+    if (height <= rows) return encodeRows(pixels.data(), width, height);
+
+    const std::unique_ptr<WebPMux, decltype(&WebPMuxDelete)> mux(WebPMuxNew(), WebPMuxDelete);
+    for (int top = 0; top < height; top += rows) {
+        const std::string band = encodeRows(pixels.data() + static_cast<std::ptrdiff_t>(top) * width, width,
+                                            std::min(rows, height - top));
+        WebPMuxFrameInfo frame{};
+        frame.bitstream = {reinterpret_cast<const std::uint8_t*>(band.data()), band.size()};
+        frame.y_offset = top;
+        frame.id = WEBP_CHUNK_ANMF;
+        frame.dispose_method = WEBP_MUX_DISPOSE_NONE;
+        frame.blend_method = WEBP_MUX_NO_BLEND;
+        if (!mux || WebPMuxPushFrame(mux.get(), &frame, 1) != WEBP_MUX_OK)
+            throw BadValue("cannot band this picture");
+    }
+    const WebPMuxAnimParams still{.bgcolor = 0, .loop_count = 1};
+    WebPData file{};
+    if (WebPMuxSetAnimationParams(mux.get(), &still) != WEBP_MUX_OK ||
+        WebPMuxAssemble(mux.get(), &file) != WEBP_MUX_OK)
+        throw BadValue("cannot band this picture");
+    std::string bytes(reinterpret_cast<const char*>(file.bytes), file.size);
+    WebPDataClear(&file);
+    return bytes;
 }
 
 }  // namespace marivelle::artc

@@ -1,9 +1,12 @@
 #include "platform/sdl/ImagePainter.h"
 
 #include <webp/decode.h>
+#include <webp/demux.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <span>
 
 #include "platform/sdl/Patches.h"
 #include "platform/sdl/Textures.h"
@@ -27,23 +30,59 @@ std::uint8_t alphaOf(std::uint32_t texel) {
     return SDL_SwapLE32(texel) >> 24;
 }
 
-/// Empty if the file is damaged.
-Texels readTexels(const Image& image, Size size) {
-    const auto file = image.read ? image.read() : std::vector<std::uint8_t>{};
+/// Decodes a still WebP picture into those rows, scaled to fill them. False if it is damaged.
+bool decodeInto(std::span<const std::uint8_t> file, Size size, std::uint32_t* rows) {
     WebPDecoderConfig config;
-    if (!WebPInitDecoderConfig(&config)) return {};
-    if (WebPGetFeatures(file.data(), file.size(), &config.input) != VP8_STATUS_OK) return {};
-
-    Texels texels(static_cast<std::size_t>(size.width) * size.height);
+    if (!WebPInitDecoderConfig(&config)) return false;
+    if (WebPGetFeatures(file.data(), file.size(), &config.input) != VP8_STATUS_OK) return false;
     config.options.use_scaling = size != Size{config.input.width, config.input.height};
     config.options.scaled_width = size.width;
     config.options.scaled_height = size.height;
     config.output.colorspace = MODE_bgrA;
     config.output.is_external_memory = 1;
-    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(texels.data()), size.width * 4,
-                            texels.size() * 4};
-    if (WebPDecode(file.data(), file.size(), &config) != VP8_STATUS_OK) return {};
-    return texels;
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(rows), size.width * 4,
+                            static_cast<std::size_t>(size.width) * size.height * 4};
+    return WebPDecode(file.data(), file.size(), &config) == VP8_STATUS_OK;
+}
+
+/// A large picture comes in bands of rows, each a frame, which are scaled one by one into their share of
+/// the rows: the decoder's scratch is then that of a band, not of the whole.
+bool decodeBands(std::span<const std::uint8_t> file, Size size, Texels& texels) {
+    const WebPData data{file.data(), file.size()};
+    const std::unique_ptr<WebPDemuxer, decltype(&WebPDemuxDelete)> demuxer(WebPDemux(&data), WebPDemuxDelete);
+    if (!demuxer) return false;
+    const auto height = static_cast<int>(WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_HEIGHT));
+    const auto width = static_cast<int>(WebPDemuxGetI(demuxer.get(), WEBP_FF_CANVAS_WIDTH));
+    const auto rowAt = [&](int source) {
+        return static_cast<int>(std::lround(static_cast<double>(source) * size.height / height));
+    };
+    WebPIterator band{};
+    bool whole = WebPDemuxGetFrame(demuxer.get(), 1, &band) != 0;
+    int top = 0;
+    for (bool more = whole; more; more = WebPDemuxNextFrame(&band) != 0) {
+        whole = band.x_offset == 0 && band.width == width && band.y_offset == top && band.height > 0 &&
+                top + band.height <= height;
+        if (!whole) break;
+        const int first = rowAt(top), last = rowAt(top += band.height);
+        if (last > first && !decodeInto({band.fragment.bytes, band.fragment.size}, {size.width, last - first},
+                                        texels.data() + static_cast<std::ptrdiff_t>(first) * size.width)) {
+            whole = false;
+            break;
+        }
+    }
+    WebPDemuxReleaseIterator(&band);
+    return whole && top == height;
+}
+
+/// Empty if the file is damaged.
+Texels readTexels(const Image& image, Size size) {
+    const auto file = image.read ? image.read() : std::vector<std::uint8_t>{};
+    WebPBitstreamFeatures features;
+    if (WebPGetFeatures(file.data(), file.size(), &features) != VP8_STATUS_OK) return {};
+    Texels texels(static_cast<std::size_t>(size.width) * size.height);
+    const bool decoded =
+        features.has_animation ? decodeBands(file, size, texels) : decodeInto(file, size, texels.data());
+    return decoded ? texels : Texels{};
 }
 
 TextureHandle upload(SDL_Renderer* renderer, const Texels& texels, Size size) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <webp/encode.h>
+#include <webp/mux.h>
 
 #include <cmath>
 
@@ -11,18 +12,45 @@ namespace {
 constexpr Colour black = 0x000000, white = 0xFFFFFF, red = 0xFF0000, blue = 0x0000FF;
 constexpr std::uint32_t solid = 0xFF000000;
 
-/// A picture stored at two pixels a unit; `argbAt` is asked in whole units from its corner.
-Image picture(Rect area, const std::function<std::uint32_t(int, int)>& argbAt) {
+using ArgbAt = std::function<std::uint32_t(int, int)>;
+
+std::vector<std::uint8_t> lossless(const std::uint32_t* argb, int width, int height) {
+    std::uint8_t* bytes = nullptr;
+    const auto size =
+        WebPEncodeLosslessBGRA(reinterpret_cast<const std::uint8_t*>(argb), width, height, width * 4, &bytes);
+    const std::vector file(bytes, bytes + size);
+    WebPFree(bytes);
+    return file;
+}
+
+/// A picture stored at two pixels a unit; `argbAt` is asked in whole units from its corner. With `bandRows`
+/// it is stored as the art compiler stores a large one: bands of rows from `firstRow` down, each a frame.
+Image picture(Rect area, const ArgbAt& argbAt, int bandRows = 0, int firstRow = 0) {
     const int width = static_cast<int>(area.width * 2), height = static_cast<int>(area.height * 2);
     std::vector<std::uint32_t> argb;
     for (int i = 0; i < width * height; ++i)
         argb.push_back(SDL_SwapLE32(argbAt(i % width / 2, i / width / 2)));
-    std::uint8_t* bytes = nullptr;
-    const auto size = WebPEncodeLosslessBGRA(reinterpret_cast<std::uint8_t*>(argb.data()), width, height,
-                                             width * 4, &bytes);
-    const std::vector file(bytes, bytes + size);
-    WebPFree(bytes);
-    return {area, width, height, {1}, [file] { return std::vector(file); }};
+    if (bandRows == 0)
+        return {area, width, height, {1}, [file = lossless(argb.data(), width, height)] { return file; }};
+
+    WebPMux* const mux = WebPMuxNew();
+    for (int top = firstRow; top < height; top += bandRows) {
+        const std::vector band = lossless(&argb[top * width], width, std::min(bandRows, height - top));
+        WebPMuxFrameInfo frame{};
+        frame.bitstream = {band.data(), band.size()};
+        frame.y_offset = top;
+        frame.id = WEBP_CHUNK_ANMF;
+        frame.blend_method = WEBP_MUX_NO_BLEND;
+        WebPMuxPushFrame(mux, &frame, 1);
+    }
+    const WebPMuxAnimParams still{.bgcolor = 0, .loop_count = 1};
+    WebPMuxSetAnimationParams(mux, &still);
+    WebPData assembled{};
+    WebPMuxAssemble(mux, &assembled);
+    WebPMuxDelete(mux);
+    const std::vector file(assembled.bytes, assembled.bytes + assembled.size);
+    WebPDataClear(&assembled);
+    return {area, width, height, {1}, [file] { return file; }};
 }
 
 Image block(Rect area, Colour colour) {
@@ -210,6 +238,27 @@ TEST(SdlVideo, ReadsAPictureAgainAfterReleaseOrResetAndSurvivesDamage) {
     screen.video.release(image);
     image.read = [file = image.read()] { return std::vector(file.begin(), file.end() - 8); };
     screen.show({at(image, {}, {.add = {1, 1, 1}})});
+    EXPECT_TRUE(screen.ink().empty());
+}
+
+TEST(SdlVideo, PutsEachBandOfALargePictureInItsRowsAtEverySize) {
+    // Stripes that do not keep to the bands: red, then blue from unit 30, then white from unit 90.
+    const ArgbAt stripes = [](int, int y) { return solid | (y < 30 ? red : y < 90 ? blue : white); };
+    const Image image = picture({0, 0, 100, 120}, stripes, 80);
+    Screen screen;
+    for (const double scale : {1.0, 0.45, 2.0}) {
+        screen.video.release(image);
+        screen.show({DrawImage{&image, {.a = scale, .d = scale}, {}}});
+        for (const auto& [y, colour] :
+             {std::pair{3, red}, {26, red}, {34, blue}, {60, blue}, {86, blue}, {94, white}, {117, white}}) {
+            EXPECT_THAT(screen(static_cast<int>(50 * scale), static_cast<int>(y * scale)), IsAbout(colour))
+                << "unit " << y << " at " << scale;
+        }
+    }
+
+    // One that does not start at the top is damaged, and draws nothing.
+    const Image gapped = picture({0, 0, 100, 120}, stripes, 80, 80);
+    screen.show({at(gapped)});
     EXPECT_TRUE(screen.ink().empty());
 }
 
