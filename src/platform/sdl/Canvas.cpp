@@ -59,11 +59,31 @@ bool Canvas::canDrawWith(SDL_Renderer* renderer) {
     return SDL_SetRenderDrawBlendMode(renderer, modeOf(Blend::keepInside)) == 0;
 }
 
+Canvas::Canvas(SDL_Renderer* renderer, const Viewport& viewport)
+    : renderer_(renderer),
+      viewport_(viewport),
+      picture_(makeTexture(renderer, viewport.size(), SDL_TEXTUREACCESS_TARGET)) {
+    if (picture_) SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeNearest);
+}
+
 void Canvas::clear() {
     clips_ = {viewport_.shown()};
     aimAtTop();
     setColour(renderer_, surround);
     SDL_RenderClear(renderer_);
+}
+
+void Canvas::redraw(const Rect& box) {
+    clips_ = {roundedOutwards(box).intersected(viewport_.shown())};
+    aimAtTop();
+}
+
+void Canvas::present() {
+    if (!picture_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, picture_.get(), nullptr, nullptr);
 }
 
 void Canvas::fill(Colour colour) {
@@ -83,14 +103,18 @@ void Canvas::draw(SDL_Texture* texture, const Rect& area, const Matrix& matrix, 
                           colour,
                           {static_cast<float>(u), static_cast<float>(v)}};
     };
-    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
-    SDL_SetTextureBlendMode(texture, modeOf(blend));
+    corners_.clear();
+    triangles_.clear();
     for (const Rect& patch : patches) {
-        const std::array corners{corner(patch.x, patch.y), corner(patch.right(), patch.y),
-                                 corner(patch.right(), patch.bottom()), corner(patch.x, patch.bottom())};
-        SDL_RenderGeometry(renderer_, texture, corners.data(), corners.size(), triangles.data(),
-                           triangles.size());
+        const int first = static_cast<int>(corners_.size());
+        corners_.insert(corners_.end(),
+                        {corner(patch.x, patch.y), corner(patch.right(), patch.y),
+                         corner(patch.right(), patch.bottom()), corner(patch.x, patch.bottom())});
+        triangles_.insert(triangles_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
+    SDL_SetTextureBlendMode(texture, modeOf(blend));
+    SDL_RenderGeometry(renderer_, texture, corners_.data(), static_cast<int>(corners_.size()),
+                       triangles_.data(), static_cast<int>(triangles_.size()));
 }
 
 void Canvas::beginLayer(const Rect& area) {
@@ -127,7 +151,7 @@ void Canvas::endLayer(Blend blend) {
 }
 
 void Canvas::aimAtTop() {
-    SDL_SetRenderTarget(renderer_, depth() == 0 ? nullptr : layers_[depth() - 1].get());
+    SDL_SetRenderTarget(renderer_, depth() == 0 ? picture_.get() : layers_[depth() - 1].get());
     const SDL_Rect clip = toSdl(clips_.back());
     SDL_RenderSetClipRect(renderer_, &clip);
 }

@@ -24,15 +24,22 @@ using Shade = std::array<float, 4>;
 
 inline constexpr std::array wholeTexture{Rect{0, 0, 1, 1}};
 
-/// Draws textures on the display or on a stack of layers above it. Everything is measured in pixels.
+/// Draws textures on a picture that it keeps from frame to frame, or on a stack of layers above it, and puts
+/// that picture on the display. Everything is measured in pixels.
 class Canvas final {
 public:
     static bool canDrawWith(SDL_Renderer* renderer);
 
-    Canvas(SDL_Renderer* renderer, const Viewport& viewport) : renderer_(renderer), viewport_(viewport) {}
+    Canvas(SDL_Renderer* renderer, const Viewport& viewport);
 
-    /// Starts a picture on the display.
+    /// Without a picture of its own it draws on the display, whose pixels are gone after each frame.
+    bool keepsPicture() const { return picture_ != nullptr; }
+    /// Starts a new picture.
     void clear();
+    /// Goes on with the picture as it was, changing only what lies in the box.
+    void redraw(const Rect& box);
+    /// Shows the picture on the display.
+    void present();
     /// Covers all that is shown of the stage.
     void fill(Colour colour);
     /// Whether anything drawn in that box would show.
@@ -54,7 +61,10 @@ private:
     SDL_Renderer* renderer_;
     Viewport viewport_;
     std::vector<Rect> clips_;            ///< The display's, then one for each open layer; whole pixels.
+    TextureHandle picture_;              ///< The display's, kept: a shown frame leaves it undefined.
     std::vector<TextureHandle> layers_;  ///< One for each depth reached so far, as large as the display.
+    std::vector<SDL_Vertex> corners_;    ///< Of all the patches of a texture, which are drawn in one go.
+    std::vector<int> triangles_;
 };
 
 }  // namespace marivelle

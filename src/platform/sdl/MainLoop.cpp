@@ -48,6 +48,10 @@ void MainLoop::read(const SDL_Event& event) {
         video_.dropTextures();
         onScreen_.reset();
     }
+    if (event.type == SDL_RENDER_TARGETS_RESET) {
+        video_.repaint();
+        onScreen_.reset();
+    }
 }
 
 void MainLoop::readWindow(const SDL_WindowEvent& event) {

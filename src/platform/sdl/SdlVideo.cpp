@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/Damage.h"
 #include "platform/sdl/Canvas.h"
 #include "platform/sdl/CoveragePainter.h"
 #include "platform/sdl/ImagePainter.h"
@@ -21,19 +22,44 @@ public:
 
     Size size() const { return viewport_.size(); }
     ImagePainter& images() { return images_; }
+    Canvas& canvas() { return canvas_; }
+    /// Draws the next list whole.
+    void forget() { drawn_.reset(); }
 
+    /// Draws the list on the picture that was kept, where it differs from the last one.
     void paint(const DrawList& list) {
         const std::optional<std::size_t> backdrop = findBackdrop(list.commands);
-        canvas_.clear();
-        if (!backdrop) canvas_.fill(list.background);
-        auto rest = std::span(list.commands).subspan(backdrop.value_or(0));
-        while (!rest.empty()) rest = rest.subspan(runFirst(rest));
+        const auto commands = std::span(list.commands).subspan(backdrop.value_or(0));
+        // Behind a backdrop the background is never seen.
+        const std::optional<Colour> ground = backdrop ? std::nullopt : std::optional(list.background);
+        if (!canvas_.keepsPicture() || !drawn_ || drawn_->ground != ground) {
+            canvas_.clear();
+            paintOnce(commands, ground);
+        } else {
+            for (const Rect& box : damageBetween(drawn_->commands, commands, viewport_)) {
+                canvas_.redraw(box);
+                paintOnce(commands, ground);
+            }
+        }
+        drawn_ = Drawn{ground, {commands.begin(), commands.end()}};
         images_.sweep();
-        texts_.sweep();
+        texts_.sweep(commands);
         coverages_.sweep();
     }
 
 private:
+    /// What the kept picture shows.
+    struct Drawn {
+        std::optional<Colour> ground;
+        std::vector<DrawCommand> commands;
+    };
+
+    void paintOnce(std::span<const DrawCommand> commands, std::optional<Colour> ground) {
+        if (ground) canvas_.fill(*ground);
+        texts_.beginPass();
+        while (!commands.empty()) commands = commands.subspan(runFirst(commands));
+    }
+
     /// The topmost picture that fills the display; nothing before it need be drawn.
     std::optional<std::size_t> findBackdrop(std::span<const DrawCommand> commands) {
         int depth = 0;
@@ -68,6 +94,7 @@ private:
     ImagePainter images_;
     TextPainter texts_;
     CoveragePainter coverages_;
+    std::optional<Drawn> drawn_;
 };
 
 SdlVideo::SdlVideo(const Options& options)
@@ -80,16 +107,21 @@ void SdlVideo::prepare(const Image& image) {
 }
 
 void SdlVideo::release(const Image& image) {
-    if (painter_) painter_->images().release(image);
+    if (!painter_) return;
+    painter_->images().release(image);
+    // Another picture may come to the same address, and a list that names it would seem unchanged.
+    painter_->forget();
 }
 
 void SdlVideo::draw(const DrawList& list) {
     painter().paint(list);
+    painter_->canvas().present();
     SDL_RenderPresent(window_.renderer());
 }
 
 Pixels SdlVideo::capture(const DrawList& list) {
     painter().paint(list);
+    painter_->canvas().present();
     const Size size = painter_->size();
     Pixels pixels{size, std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height)};
     if (SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
@@ -97,6 +129,10 @@ Pixels SdlVideo::capture(const DrawList& list) {
         throw VideoError(std::string("cannot read the display: ") + SDL_GetError());
     }
     return pixels;
+}
+
+void SdlVideo::repaint() {
+    if (painter_) painter_->forget();
 }
 
 void SdlVideo::dropTextures() {

@@ -31,6 +31,8 @@ public:
     Pixels capture(const DrawList& list) override;
 
     const SdlWindow& window() const { return window_; }
+    /// For when the device has lost what was drawn on textures: the next picture is drawn whole.
+    void repaint();
     /// For when the device has lost the textures. They are made again as they are needed.
     void dropTextures();
 

@@ -49,9 +49,21 @@ void TextPainter::draw(const DrawText& command, Canvas& canvas) {
     }
 }
 
-void TextPainter::sweep() {
-    texts_.remove_if([](const Text& text) { return !text.drawn; });
+void TextPainter::beginPass() {
     for (Text& text : texts_) text.drawn = false;
+}
+
+void TextPainter::sweep(std::span<const DrawCommand> commands) {
+    for (const DrawCommand& command : commands) {
+        const auto* shown = std::get_if<DrawText>(&command);
+        if (!shown) continue;
+        const auto found = std::ranges::find_if(texts_, [&](const Text& text) {
+            return !text.kept && text.text == shown->text && text.style == shown->style;
+        });
+        if (found != texts_.end()) found->kept = true;
+    }
+    texts_.remove_if([](const Text& text) { return !text.kept; });
+    for (Text& text : texts_) text.kept = false;
 }
 
 Font& TextPainter::font(Typeface typeface) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <span>
 #include <string>
 
 #include "platform/DrawList.h"
@@ -12,16 +13,18 @@
 
 namespace marivelle {
 
-/// Draws texts, and keeps each one's layout and lines for as long as it is shown. A text that is being typed
-/// costs one short line for each new letter.
+/// Draws texts, and keeps each one's layout and lines for as long as it is in the lists. A text that is being
+/// typed costs one short line for each new letter.
 class TextPainter final {
 public:
     TextPainter(SDL_Renderer* renderer, const Viewport& viewport, std::filesystem::path fontFolder)
         : renderer_(renderer), viewport_(viewport), fontFolder_(std::move(fontFolder)) {}
 
+    /// Call before each pass over a list, in which each of its texts is drawn once at most.
+    void beginPass();
     void draw(const DrawText& command, Canvas& canvas);
-    /// Lets go of the texts that were not drawn since the last sweep.
-    void sweep();
+    /// Lets go of the texts that are not in the list.
+    void sweep(std::span<const DrawCommand> commands);
 
 private:
     struct Line {
@@ -35,7 +38,8 @@ private:
         TextStyle style;
         TextLayout layout;
         std::vector<Line> lines;
-        bool drawn = false;
+        bool drawn = false;  ///< In this pass.
+        bool kept = false;
     };
 
     Font& font(Typeface typeface);

@@ -107,6 +107,8 @@ TEST_F(Loop, DrawsOnlyWhatHasChangedAndCanBeSeen) {
     EXPECT_TRUE(loop.turn(1));
     window(SDL_WINDOWEVENT_EXPOSED);
     EXPECT_TRUE(loop.turn(1));
+    push({.type = SDL_RENDER_TARGETS_RESET});
+    EXPECT_TRUE(loop.turn(1));
 
     window(SDL_WINDOWEVENT_MINIMIZED);
     game.background = 2;

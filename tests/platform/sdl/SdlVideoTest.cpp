@@ -235,6 +235,12 @@ TEST(SdlVideo, ReadsAPictureAgainAfterReleaseOrResetAndSurvivesDamage) {
     screen.show({at(image)});
     EXPECT_THAT(screen(5, 5), IsAbout(blue));
 
+    // A list unchanged but for what its picture holds, as when a new picture takes the place of an old one.
+    screen.video.release(image);
+    image.read = block(image.area, red).read;
+    screen.show({at(image)});
+    EXPECT_THAT(screen(5, 5), IsAbout(red));
+
     screen.video.release(image);
     image.read = [file = image.read()] { return std::vector(file.begin(), file.end() - 8); };
     screen.show({at(image, {}, {.add = {1, 1, 1}})});

@@ -1,0 +1,195 @@
+#include "platform/Damage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace marivelle {
+namespace {
+
+/// Boxes beyond this many are joined; each one costs a pass over the list.
+constexpr std::size_t mostBoxes = 12;
+
+/// Longer lists are taken to differ from their first change on.
+constexpr std::size_t mostCompared = 1 << 20;
+
+/// The nudge that puts a backdrop's texels on pixels reaches this far beyond its box.
+constexpr double fringe = 1;
+
+Rect wholePixels(const Rect& box) {
+    if (box.empty()) return {};
+    const double left = std::floor(box.x) - fringe, top = std::floor(box.y) - fringe;
+    return {left, top, std::ceil(box.right()) + fringe - left, std::ceil(box.bottom()) + fringe - top};
+}
+
+double areaOf(const Rect& box) {
+    return box.empty() ? 0 : box.width * box.height;
+}
+
+/// A text's letters may stand out of its box by some of their size: the typefaces' own curls and tails.
+Rect textBox(const DrawText& text) {
+    const Rect& box = text.style.box;
+    const double margin = text.style.size;
+    return {box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin};
+}
+
+/// The cells of the coverage that changed between the two revisions, in stage units, with the neighbours that
+/// smooth sampling mixes in.
+Rect changedCells(const Coverage& coverage, std::size_t from, std::size_t to) {
+    Rect cells;
+    for (std::size_t i = from; i < to && i < coverage.changes.size(); ++i) {
+        const Coverage::Patch& patch = coverage.changes[i];
+        cells = cells.united(
+            {bleedArea.x + patch.x - 1, bleedArea.y + patch.y - 1, patch.width + 2.0, patch.height + 2.0});
+    }
+    return cells;
+}
+
+/// Where the later of two applications of one coverage differs from the earlier, if that can be told.
+std::optional<Rect> grownCoverage(const DrawCommand& before, const DrawCommand& now,
+                                  const Viewport& viewport) {
+    const auto* earlier = std::get_if<ApplyCoverage>(&before);
+    const auto* later = std::get_if<ApplyCoverage>(&now);
+    if (!earlier || !later || earlier->coverage != later->coverage || earlier->erase != later->erase ||
+        earlier->revision > later->revision || !later->coverage) {
+        return std::nullopt;
+    }
+    return wholePixels(
+        viewport.toPixels().apply(changedCells(*later->coverage, earlier->revision, later->revision)));
+}
+
+/// How many layers are open round each command.
+std::vector<int> depthsOf(std::span<const DrawCommand> commands) {
+    std::vector<int> depths;
+    depths.reserve(commands.size());
+    int depth = 0;
+    for (const DrawCommand& command : commands) {
+        if (std::holds_alternative<EndLayer>(command) && depth > 0) --depth;
+        depths.push_back(depth);
+        if (std::holds_alternative<BeginLayer>(command)) ++depth;
+    }
+    return depths;
+}
+
+/// Joins every two boxes that cost no more together than apart, and then the closest until few are left.
+std::vector<Rect> joined(std::vector<Rect> boxes) {
+    const auto waste = [](const Rect& a, const Rect& b) {
+        return areaOf(a.united(b)) - areaOf(a) - areaOf(b) + areaOf(a.intersected(b));
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < boxes.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < boxes.size() && !merged; ++j) {
+                if (waste(boxes[i], boxes[j]) > 0 && !boxes[i].overlaps(boxes[j])) continue;
+                boxes[i] = boxes[i].united(boxes[j]);
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+            }
+        }
+    }
+    while (boxes.size() > mostBoxes) {
+        std::pair<std::size_t, std::size_t> best{0, 1};
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                if (waste(boxes[i], boxes[j]) < waste(boxes[best.first], boxes[best.second])) best = {i, j};
+            }
+        }
+        boxes[best.first] = boxes[best.first].united(boxes[best.second]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best.second));
+    }
+    return boxes;
+}
+
+}  // namespace
+
+std::vector<Rect> reachOf(std::span<const DrawCommand> commands, const Viewport& viewport) {
+    const Matrix& toPixels = viewport.toPixels();
+    std::vector<Rect> layers{viewport.shown()};
+    std::vector<Rect> reach;
+    reach.reserve(commands.size());
+    for (const DrawCommand& command : commands) {
+        Rect box;
+        if (const auto* image = std::get_if<DrawImage>(&command)) {
+            if (image->image) box = wholePixels((toPixels * image->matrix).apply(image->image->area));
+        } else if (const auto* text = std::get_if<DrawText>(&command)) {
+            box = wholePixels((toPixels * text->matrix).apply(textBox(*text)));
+        } else if (std::holds_alternative<ApplyCoverage>(command)) {
+            box = layers.back();
+        } else if (const auto* begin = std::get_if<BeginLayer>(&command)) {
+            layers.push_back(wholePixels(toPixels.apply(begin->area)).intersected(layers.back()));
+            box = layers.back();
+        } else if (layers.size() > 1) {
+            box = layers.back();
+            layers.pop_back();
+        }
+        reach.push_back(box.intersected(layers.back()));
+    }
+    return reach;
+}
+
+std::vector<Rect> damageBetween(std::span<const DrawCommand> before, std::span<const DrawCommand> now,
+                                const Viewport& viewport) {
+    std::size_t first = 0;
+    while (first < before.size() && first < now.size() && before[first] == now[first]) ++first;
+    if (first == before.size() && first == now.size()) return {};
+
+    const std::vector<Rect> reachBefore = reachOf(before, viewport), reachNow = reachOf(now, viewport);
+    const std::vector<int> depthsBefore = depthsOf(before), depthsNow = depthsOf(now);
+    // A command is the same only in the same layers: one that moves out of a layer or into one is drawn anew.
+    const auto same = [&](std::size_t i, std::size_t j) {
+        return before[i] == now[j] && reachBefore[i] == reachNow[j] && depthsBefore[i] == depthsNow[j];
+    };
+    std::vector<Rect> changed;
+    const auto add = [&changed](const Rect& box) {
+        if (!box.empty()) changed.push_back(box);
+    };
+    // Commands between two that stayed. Where as many went as came, most often each was changed in place.
+    const auto replace = [&](std::size_t fromBefore, std::size_t toBefore, std::size_t fromNow,
+                             std::size_t toNow) {
+        const bool inPlace = toBefore - fromBefore == toNow - fromNow;
+        for (std::size_t i = fromBefore, j = fromNow; inPlace && i < toBefore; ++i, ++j) {
+            const auto grown = grownCoverage(before[i], now[j], viewport);
+            if (grown && depthsBefore[i] == depthsNow[j]) {
+                add(grown->intersected(reachNow[j]));
+            } else {
+                add(reachBefore[i]);
+                add(reachNow[j]);
+            }
+        }
+        for (std::size_t i = fromBefore; !inPlace && i < toBefore; ++i) add(reachBefore[i]);
+        for (std::size_t j = fromNow; !inPlace && j < toNow; ++j) add(reachNow[j]);
+    };
+
+    // The longest run of commands that both lists have in the same order, found from the ends of the lists.
+    const std::size_t rows = before.size() - first + 1, columns = now.size() - first + 1;
+    if (rows * columns > mostCompared) {
+        replace(first, before.size(), first, now.size());
+        return joined(std::move(changed));
+    }
+    std::vector<std::uint16_t> longest(rows * columns);
+    const auto at = [&](std::size_t i, std::size_t j) -> std::uint16_t& {
+        return longest[(i - first) * columns + j - first];
+    };
+    for (std::size_t i = before.size(); i-- > first;) {
+        for (std::size_t j = now.size(); j-- > first;) {
+            at(i, j) = same(i, j) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
+        }
+    }
+    std::size_t i = first, j = first, goneFrom = first, cameFrom = first;
+    while (i < before.size() && j < now.size()) {
+        if (same(i, j)) {
+            replace(goneFrom, i, cameFrom, j);
+            goneFrom = ++i;
+            cameFrom = ++j;
+        } else if (at(i + 1, j) >= at(i, j + 1)) {
+            ++i;
+        } else {
+            ++j;
+        }
+    }
+    replace(goneFrom, before.size(), cameFrom, now.size());
+    return joined(std::move(changed));
+}
+
+}  // namespace marivelle

@@ -1,0 +1,104 @@
+#include "platform/Damage.h"
+
+#include <gmock/gmock.h>
+
+namespace marivelle {
+namespace {
+
+// At 480 by 800 a stage unit is a pixel.
+const Viewport viewport({480, 800});
+const Image face{{0, 0, 40, 40}, 80, 80, {1}, {}};
+const Image wall{{0, 0, 200, 200}, 400, 400, {1}, {}};
+
+DrawImage at(const Image& image, Point place) {
+    return {&image, {.tx = place.x, .ty = place.y}, {}};
+}
+
+/// How much of the box the damage leaves out, in pixels.
+int missed(const std::vector<Rect>& damage, const Rect& box) {
+    int count = 0;
+    for (double y = box.y + 0.5; y < box.bottom(); ++y) {
+        for (double x = box.x + 0.5; x < box.right(); ++x) {
+            count += std::ranges::none_of(damage, [&](const Rect& each) { return each.contains({x, y}); });
+        }
+    }
+    return count;
+}
+
+double areaOf(const std::vector<Rect>& damage) {
+    double area = 0;
+    for (const Rect& box : damage) area += box.width * box.height;
+    return area;
+}
+
+TEST(Damage, CoversWhereAPictureWasAndIsAndLittleElse) {
+    const std::vector<DrawCommand> before{at(wall, {0, 0}), at(face, {10, 10}), at(face, {300, 600})};
+    struct Case {
+        const char* what;
+        std::vector<DrawCommand> now;
+        std::vector<Rect> covered;
+    };
+    const std::vector<Case> cases{
+        {"nothing changes", before, {}},
+        {"one moves", {at(wall, {0, 0}), at(face, {50, 10}), at(face, {300, 600})}, {{10, 10, 80, 40}}},
+        {"one comes between",
+         {at(wall, {0, 0}), at(face, {10, 10}), at(face, {200, 300}), at(face, {300, 600})},
+         {{200, 300, 40, 40}}},
+        {"one goes", {at(wall, {0, 0}), at(face, {300, 600})}, {{10, 10, 40, 40}}},
+        {"one fades",
+         {at(wall, {0, 0}), at(face, {10, 10}), DrawImage{&face, {.tx = 300, .ty = 600}, {.alpha = 0.5}}},
+         {{300, 600, 40, 40}}},
+    };
+    for (const Case& each : cases) {
+        const std::vector<Rect> damage = damageBetween(before, each.now, viewport);
+        double least = 0;
+        for (const Rect& box : each.covered) {
+            EXPECT_EQ(missed(damage, box), 0) << each.what;
+            least += box.width * box.height;
+        }
+        EXPECT_LE(areaOf(damage), least + 4 * 200) << each.what << ": no more than the fringe";
+    }
+}
+
+TEST(Damage, KeepsToLayersAndRedrawsWhatLeavesOne) {
+    const Rect area{100, 100, 50, 50};
+    const std::vector<DrawCommand> inLayer{BeginLayer{area}, at(wall, {0, 0}), EndLayer{}};
+    const std::vector<DrawCommand> moved{BeginLayer{area}, at(wall, {20, 0}), EndLayer{}};
+    EXPECT_EQ(missed(damageBetween(inLayer, moved, viewport), area), 0);
+    EXPECT_LE(areaOf(damageBetween(inLayer, moved, viewport)), 54 * 54);
+
+    const std::vector<DrawCommand> outOfLayer{at(wall, {0, 0}), BeginLayer{area}, EndLayer{}};
+    EXPECT_EQ(missed(damageBetween(inLayer, outOfLayer, viewport), wall.area), 0);
+}
+
+TEST(Damage, FollowsOnlyTheNewDabsOfABrush) {
+    const auto coverage = std::make_shared<Coverage>();
+    coverage->changes = {{0, 0, 600, 854}};
+    const Rect area = bleedArea;
+    const auto painted = [&] {
+        return std::vector<DrawCommand>{BeginLayer{area}, at(wall, {0, 0}),
+                                        ApplyCoverage{coverage, coverage->changes.size()}, EndLayer{}};
+    };
+    const std::vector<DrawCommand> before = painted();
+    coverage->changes.push_back({160, 127, 10, 10});
+    const std::vector<Rect> damage = damageBetween(before, painted(), viewport);
+    EXPECT_EQ(missed(damage, {100, 100, 10, 10}), 0);
+    EXPECT_LE(areaOf(damage), 16 * 16);
+
+    coverage->changes.clear();
+    EXPECT_EQ(missed(damageBetween(before, painted(), viewport), viewport.shown()), 0) << "a new stroke";
+}
+
+TEST(Damage, GathersScatteredChangesInAFewBoxes) {
+    std::vector<DrawCommand> before, now;
+    for (int i = 0; i < 30; ++i) {
+        before.push_back(at(face, {i * 15.0, i * 25.0}));
+        now.push_back(at(face, {i * 15.0, i * 25.0 + 5}));
+    }
+    const std::vector<Rect> damage = damageBetween(before, now, viewport);
+    EXPECT_LE(damage.size(), 12U);
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(missed(damage, {i * 15.0, i * 25.0, 40, 45}), 0) << i;
+}
+
+}  // namespace
+}  // namespace marivelle
