@@ -9,7 +9,7 @@ namespace marivelle {
 namespace {
 
 /// Boxes beyond this many are joined; each one costs a pass over the list.
-constexpr std::size_t mostBoxes = 12;
+constexpr std::size_t mostBoxes = 4;
 
 /// Longer lists are taken to differ from their first change on.
 constexpr std::size_t mostCompared = 1 << 20;

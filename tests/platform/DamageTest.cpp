@@ -96,7 +96,7 @@ TEST(Damage, GathersScatteredChangesInAFewBoxes) {
         now.push_back(at(face, {i * 15.0, i * 25.0 + 5}));
     }
     const std::vector<Rect> damage = damageBetween(before, now, viewport);
-    EXPECT_LE(damage.size(), 12U);
+    EXPECT_LE(damage.size(), 4U);
     for (int i = 0; i < 30; ++i) EXPECT_EQ(missed(damage, {i * 15.0, i * 25.0, 40, 45}), 0) << i;
 }
 

@@ -66,20 +66,34 @@ Canvas::Canvas(SDL_Renderer* renderer, const Viewport& viewport)
     if (picture_) SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeNearest);
 }
 
-void Canvas::clear() {
-    clips_ = {viewport_.shown()};
+void Canvas::clear(bool keep) {
+    onDisplay_ = !keep || !picture_;
+    const Rect shown = viewport_.shown();
+    const auto width = static_cast<double>(viewport_.size().width);
+    const auto height = static_cast<double>(viewport_.size().height);
+    clips_ = {{0, 0, width, height}};
     aimAtTop();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     setColour(renderer_, surround);
-    SDL_RenderClear(renderer_);
+    for (const Rect& band :
+         {Rect{0, 0, width, shown.y}, Rect{0, shown.bottom(), width, height - shown.bottom()},
+          Rect{0, shown.y, shown.x, shown.height},
+          Rect{shown.right(), shown.y, width - shown.right(), shown.height}}) {
+        const SDL_Rect pixels = toSdl(band);
+        if (!band.empty()) SDL_RenderFillRect(renderer_, &pixels);
+    }
+    clips_ = {shown};
+    aimAtTop();
 }
 
 void Canvas::redraw(const Rect& box) {
+    onDisplay_ = false;
     clips_ = {roundedOutwards(box).intersected(viewport_.shown())};
     aimAtTop();
 }
 
 void Canvas::present() {
-    if (!picture_) return;
+    if (onDisplay_) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
@@ -151,7 +165,8 @@ void Canvas::endLayer(Blend blend) {
 }
 
 void Canvas::aimAtTop() {
-    SDL_SetRenderTarget(renderer_, depth() == 0 ? picture_.get() : layers_[depth() - 1].get());
+    SDL_Texture* base = onDisplay_ ? nullptr : picture_.get();
+    SDL_SetRenderTarget(renderer_, depth() == 0 ? base : layers_[depth() - 1].get());
     const SDL_Rect clip = toSdl(clips_.back());
     SDL_RenderSetClipRect(renderer_, &clip);
 }

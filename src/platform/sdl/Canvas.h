@@ -34,9 +34,10 @@ public:
 
     /// Without a picture of its own it draws on the display, whose pixels are gone after each frame.
     bool keepsPicture() const { return picture_ != nullptr; }
-    /// Starts a new picture.
-    void clear();
-    /// Goes on with the picture as it was, changing only what lies in the box.
+    /// Starts a new picture, on the kept one or straight on the display. Only the screen's surround is
+    /// cleared: the stage's part is covered by whatever is drawn first.
+    void clear(bool keep);
+    /// Goes on with the kept picture as it was, changing only what lies in the box.
     void redraw(const Rect& box);
     /// Shows the picture on the display.
     void present();
@@ -62,6 +63,7 @@ private:
     Viewport viewport_;
     std::vector<Rect> clips_;            ///< The display's, then one for each open layer; whole pixels.
     TextureHandle picture_;              ///< The display's, kept: a shown frame leaves it undefined.
+    bool onDisplay_ = false;             ///< Drawing goes straight on the display, not on `picture_`.
     std::vector<TextureHandle> layers_;  ///< One for each depth reached so far, as large as the display.
     std::vector<SDL_Vertex> corners_;    ///< Of all the patches of a texture, which are drawn in one go.
     std::vector<int> triangles_;

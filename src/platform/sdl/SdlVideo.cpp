@@ -26,17 +26,31 @@ public:
     /// Draws the next list whole.
     void forget() { drawn_.reset(); }
 
-    /// Draws the list on the picture that was kept, where it differs from the last one.
+    /// Draws the list where it differs from the last one, on the picture that was kept; or whole and straight
+    /// on the display if it differs nearly everywhere.
     void paint(const DrawList& list) {
         const std::optional<std::size_t> backdrop = findBackdrop(list.commands);
         const auto commands = std::span(list.commands).subspan(backdrop.value_or(0));
         // Behind a backdrop the background is never seen.
         const std::optional<Colour> ground = backdrop ? std::nullopt : std::optional(list.background);
-        if (!canvas_.keepsPicture() || !drawn_ || drawn_->ground != ground) {
-            canvas_.clear();
+        const Rect shown = viewport_.shown();
+        std::vector<Rect> damage{shown};
+        if (drawn_ && drawn_->ground == ground) damage = damageBetween(drawn_->commands, commands, viewport_);
+        double changed = 0;
+        for (const Rect& box : damage)
+            changed += box.intersected(shown).width * box.intersected(shown).height;
+
+        if (!canvas_.keepsPicture() || changed >= mostRedrawn * shown.width * shown.height ||
+            (!keeps_ && damage.empty())) {
+            canvas_.clear(false);
             paintOnce(commands, ground);
+            keeps_ = false;
+        } else if (!keeps_) {
+            canvas_.clear(true);
+            paintOnce(commands, ground);
+            keeps_ = true;
         } else {
-            for (const Rect& box : damageBetween(drawn_->commands, commands, viewport_)) {
+            for (const Rect& box : damage) {
                 canvas_.redraw(box);
                 paintOnce(commands, ground);
             }
@@ -48,11 +62,15 @@ public:
     }
 
 private:
-    /// What the kept picture shows.
+    /// What was drawn last.
     struct Drawn {
         std::optional<Colour> ground;
         std::vector<DrawCommand> commands;
     };
+
+    /// Past this share of the display, a change costs less drawn whole than drawn on the kept picture and
+    /// copied from there.
+    static constexpr double mostRedrawn = 0.8;
 
     void paintOnce(std::span<const DrawCommand> commands, std::optional<Colour> ground) {
         if (ground) canvas_.fill(*ground);
@@ -95,6 +113,7 @@ private:
     TextPainter texts_;
     CoveragePainter coverages_;
     std::optional<Drawn> drawn_;
+    bool keeps_ = false;  ///< Whether the kept picture shows what was drawn last.
 };
 
 SdlVideo::SdlVideo(const Options& options)
