@@ -40,8 +40,9 @@ public:
         for (const Rect& box : damage)
             changed += box.intersected(shown).width * box.intersected(shown).height;
 
-        if (!canvas_.keepsPicture() || changed >= mostRedrawn * shown.width * shown.height ||
-            (!keeps_ && damage.empty())) {
+        // The kept picture, once behind, would have to be drawn whole before it paid.
+        const double most = keeps_ ? mostRedrawn : mostRedrawnWhenBehind;
+        if (!canvas_.keepsPicture() || changed >= most * shown.width * shown.height) {
             canvas_.clear(false);
             paintOnce(commands, ground);
             keeps_ = false;
@@ -71,6 +72,7 @@ private:
     /// Past this share of the display, a change costs less drawn whole than drawn on the kept picture and
     /// copied from there.
     static constexpr double mostRedrawn = 0.8;
+    static constexpr double mostRedrawnWhenBehind = 0.5;
 
     void paintOnce(std::span<const DrawCommand> commands, std::optional<Colour> ground) {
         if (ground) canvas_.fill(*ground);
