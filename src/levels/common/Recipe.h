@@ -25,6 +25,7 @@ struct Recipe {
     std::string_view vessel;
     std::string_view vesselZone;  ///< Where things are dropped in, and where the child stirs.
     std::string_view liquid;      ///< In the vessel.
+    int stirFrame = 1;            ///< The vessel's frame once the spatula is in.
     Tool spatula;
     Tool scoop;
 

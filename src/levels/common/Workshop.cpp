@@ -6,6 +6,7 @@ namespace marivelle {
 namespace {
 
 constexpr int scoopsToFill = 3;
+constexpr int fillFrame = 3;  ///< The vessel's frame once the mixture is made, with a scoop standing in it.
 constexpr double slideSeconds = 0.5;
 
 }  // namespace
@@ -183,6 +184,7 @@ void Workshop::releaseSpatula(bool overVessel) {
     }
     hand.drop();
     phase_ = Phase::stirring;
+    at(recipe_.vessel).gotoAndStop(recipe_.stirFrame);
     inVessel("spatula").visible = true;
     inVessel(recipe_.liquid).gotoAndStop(mixture(lead_.value()));
     at("rotationHint").gotoAndPlay(2);
@@ -200,8 +202,7 @@ void Workshop::stir() {
 void Workshop::mixed() {
     product_ = blend(lead_.value());
     playEffects("stop_spoon_mix");
-    inVessel("spatula").visible = inVessel(recipe_.liquid).visible = false;
-    inVessel("spatula2").visible = true;
+    at(recipe_.vessel).gotoAndStop(fillFrame);
     fx.showSparkle({225.95, 307.6});
 
     pot_ = clip().add(recipe_.potSymbol, {650, recipe_.potPosition.y}).share();

@@ -40,6 +40,7 @@ constexpr Recipe recipe{
     .vessel = "jar",
     .vesselZone = "hitJar",
     .liquid = "jarLiquid",
+    .stirFrame = 2,
     .spatula = {.item = "spatula", .symbol = "Dspatula_Level1", .home = {240, 740.15}, .away = Away::blank},
     .scoop = {.item = "jar.spatula2",
               .symbol = "Dspatula_Level1",
