@@ -28,6 +28,7 @@ struct Recipe {
     int stirFrame = 1;            ///< The vessel's frame once the spatula is in.
     Tool spatula;
     Tool scoop;
+    bool missedScoopKeepsPrompt = false;  ///< The hand goes on pointing at the pot while a scoop flies back.
 
     std::string_view pot;  ///< The name of what is filled.
     std::string_view potSymbol;

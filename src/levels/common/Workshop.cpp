@@ -79,10 +79,10 @@ void Workshop::onPress(const PointerEvent& event) {
 
 void Workshop::onRelease(Point pointer) {
     if (!hand.working()) return;
+    if (hand.holds(recipe_.scoop)) return releaseScoop();
     prompt("none");
     const bool overVessel = at(recipe_.vesselZone).holds(pointer);
     if (hand.holds(recipe_.spatula)) releaseSpatula(overVessel);
-    if (hand.holds(recipe_.scoop)) releaseScoop();
     for (int bottle = 0; bottle < std::ssize(poured_); ++bottle) {
         if (hand.holds(recipe_.bottles[bottle].tool)) releaseBottle(bottle, overVessel);
     }
@@ -228,9 +228,11 @@ void Workshop::offerScoop() {
 
 void Workshop::releaseScoop() {
     if (!at(recipe_.potZone).holds(hand.tipPoint())) {
+        if (!recipe_.missedScoopKeepsPrompt) prompt("none");
         flyHome([this] { offerScoop(); });
         return;
     }
+    prompt("none");
     hand.drop();
     phase_ = Phase::waiting;
     ++scoops_;

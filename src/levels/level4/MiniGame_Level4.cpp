@@ -51,6 +51,7 @@ constexpr Recipe recipe{
               .symbol = "Dspatula_Level4",
               .home = {298.7, 368.5},
               .away = Away::hidden},
+    .missedScoopKeepsPrompt = true,
     .pot = "oilBottle",
     .potSymbol = "OilBottle_Level4",
     .potPosition = {237.7, 697.1},
