@@ -207,7 +207,6 @@ void Workshop::mixed() {
 
     pot_ = clip().add(recipe_.potSymbol, {650, recipe_.potPosition.y}).share();
     pot_->name = recipe_.pot;
-    pot_->at("bottle").gotoAndStop(product_);
     clip().adopt(at("hand1"));
     scope.tween(*pot_, slideSeconds, {.x = recipe_.potPosition.x}, Ease::backOut).then([this] {
         if (!recipe_.capped) return offerScoop();
@@ -218,6 +217,7 @@ void Workshop::mixed() {
 
 void Workshop::uncap() {
     pot_->at("capMC").gotoAndPlay(2);
+    pot_->at("shadowMC").nextFrame();
     offerScoop();
 }
 
@@ -236,6 +236,7 @@ void Workshop::releaseScoop() {
     hand.drop();
     phase_ = Phase::waiting;
     ++scoops_;
+    pot_->at("bottle").gotoAndStop(product_);
     pot_->at("bottle.spatulaMC").gotoAndPlay(2);
     if (!recipe_.scoopSound.empty()) playEffects(recipe_.scoopSound);
 }
@@ -245,7 +246,10 @@ void Workshop::scooped() {
     inVessel("spatula2").visible = true;
     pot_->at("bottle.spatulaMC").gotoAndStop(1);
     if (scoops_ < scoopsToFill) return offerScoop();
-    if (recipe_.capped) pot_->at("capMC").gotoAndStop(1);
+    if (recipe_.capped) {
+        pot_->at("capMC").gotoAndStop(1);
+        pot_->at("shadowMC").prevFrame();
+    }
     scope.afterFrames(recipe_.endFrames, [this] { level.startLevel(); });
 }
 
