@@ -48,6 +48,8 @@ std::string nodeValue(const Run& run, const std::string& path, const std::string
     if (property == "visible") return text(node != nullptr && node->shown());
     if (property == "pressable") return text(node != nullptr && run.pressPoint(*node).has_value());
     if (node == nullptr) return none;
+    if (property == "onTop")
+        return text(node->parent() != nullptr && node->parent()->children().back().get() == node);
 
     const std::map<std::string, double> numbers{{"x", node->x},
                                                 {"y", node->y},
