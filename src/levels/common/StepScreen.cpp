@@ -14,9 +14,11 @@ StepScreen::StepScreen(LevelScene& level, std::string_view symbol)
     clip().name = symbol;
     if (Clip* next = clip().find("btnNext")) next->x = host().layout().nextPosX;
     if (Clip* prev = clip().find("btnPrev")) prev->x = host().layout().prevPosX;
-    if (Clip* bubble = clip().find("bubbleH")) {
-        scope.afterFrames(5, [bubble] { bubble->moveTo({431.05, 222.25}); });
-    }
+}
+
+void StepScreen::bringInBubble() {
+    Clip& bubble = at("bubbleH");
+    scope.afterFrames(5, [&bubble] { bubble.moveTo({431.05, 222.25}); });
 }
 
 }  // namespace marivelle

@@ -27,9 +27,11 @@ public:
     RubSound rubSound;
 
 protected:
-    /// Also moves the art's `btnNext` and `btnPrev`, where it has them, to the edges of the screen, and
-    /// brings its hint bubble `bubbleH` in with the first action.
+    /// Also moves the art's `btnNext` and `btnPrev`, where it has them, to the edges of the screen.
     StepScreen(LevelScene& level, std::string_view symbol);
+    /// Brings the art's hint bubble `bubbleH` in with the first action, five frames on. A screen that does
+    /// not call it leaves the bubble where the art puts it.
+    void bringInBubble();
 };
 
 }  // namespace marivelle

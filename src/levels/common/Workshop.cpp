@@ -19,6 +19,7 @@ Workshop::Workshop(LevelScene& level, const Recipe& recipe, std::vector<std::str
       product_(product),
       productOnEntry_(product),
       poured_(recipe.bottles.size()) {
+    bringInBubble();
     for (int bottle = 0; bottle < std::ssize(poured_); ++bottle)
         bottleClip(bottle).gotoAndStop(contents(bottle));
     pulseOn(bottleClip(0));

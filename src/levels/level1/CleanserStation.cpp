@@ -83,7 +83,9 @@ void CleanserStation::spread(Point pointer) {
         Clip& pimple = face.pimple(i);
         if (pimple.frame() == Face::washed && pimple.holds(pointer)) pimple.gotoAndStop(Face::cleansed);
     }
-    if (coat_.rub(pointer)) screen.sendHome();
+    if (!coat_.rub(pointer)) return;
+    screen.sendHome();
+    screen.resetHint();
 }
 
 void CleanserStation::wipe(Point pointer) {
@@ -93,6 +95,7 @@ void CleanserStation::wipe(Point pointer) {
     }
     if (!coat_.rub(pointer)) return;
     screen.sendHome();
+    screen.resetHint();
     look.cottonBallActivityCompleted = true;
     look.dirtAlpha = 0;
     screen.fx.playRandomExp();

@@ -20,6 +20,8 @@ public:
     void stopPulse() override;
     /// A step is done: sparkles, her exclamation, and the tool goes home.
     void applaud();
+    /// Puts the hint bubble back at rest.
+    void resetHint() { at("bubbleH").gotoAndStop(1); }
 
 private:
     std::unique_ptr<Station> makeStation(int page) override;

@@ -29,6 +29,7 @@ Level2_A::Level2_A(LevelScene& level, Look& look)
     : TrayScreen(level, "Level2_A", pages, look.comingFromMiniGame ? pack : rinse),
       look(look),
       head(at("char"), look, random()) {
+    bringInBubble();
     if (look.packMixed()) fx.twinkle({132.45, 666.3}, 1.5);
     open();
 }

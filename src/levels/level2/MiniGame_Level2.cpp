@@ -14,6 +14,7 @@ constexpr Tool blender{.item = "blender",
 
 MiniGame_Level2::MiniGame_Level2(LevelScene& level, Look& look)
     : StepScreen(level, "MiniGame_Level2"), look_(look) {
+    bringInBubble();
     at("honey").input = at("blender").input = Input::off;
     offer("fruitBowl");
     scope.onPress([this](const PointerEvent& event) { onPress(event); });

@@ -25,6 +25,7 @@ constexpr auto pages = std::to_array<TrayPage>({
 
 Level4_A::Level4_A(LevelScene& level, const Look& look)
     : TrayScreen(level, "Level4_A", pages, oil), look(look), heroine(at("char"), look, random()) {
+    bringInBubble();
     hideNext();
     open();
     if (!look.oilMixed()) return;
