@@ -1,0 +1,237 @@
+#include "levels/common/Tasks.h"
+
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+#include "levels/common/Coat.h"
+#include "platform/MemoryStorage.h"
+#include "support/TestArt.h"
+
+namespace marivelle::test {
+namespace {
+
+using testing::Contains;
+
+/// A shell that only hears which effects are played.
+class QuietHost final : public SceneHost {
+public:
+    void playEffects(std::string_view name) override { heard.emplace_back(name); }
+    void decideMusic() override {}
+    bool isOn(SoundSwitch /*which*/) const override { return true; }
+    void setSwitch(SoundSwitch /*which*/, bool /*on*/) override {}
+    void loadRequiredGame(SceneKey /*key*/) override {}
+    void clearGraphics() override {}
+    void clearGraphics1() override {}
+    void showLevelup() override {}
+    bool paused() const override { return false; }
+    const Layout& layout() const override { return layout_; }
+    GameData& gameData() override { return data; }
+    URLHandler& links() override { throw std::logic_error("a page opens no links"); }
+    Random& random() override { return random_; }
+
+    long chimes() const { return std::ranges::count(heard, "sparkle_effect_1"); }
+
+    std::vector<std::string> heard;
+    MemoryStorage storage;
+    GameData data{storage, "1.0.0"};
+
+private:
+    Layout layout_;
+    Random random_{7};
+};
+
+class Level final : public LevelScene {
+public:
+    Level(SceneHost& host, Clip& parent) : LevelScene(host, parent, 1) {}
+
+private:
+    void resetLook() override {}
+    LookValues lookValues() const override { return {}; }
+    Owned<Screen> makeStep(int /*step*/) override { return nullptr; }
+    Owned<Screen> makeEndScreen() override { return nullptr; }
+};
+
+class Idle final : public Station {
+public:
+    std::string_view firstItem() const override { return "comb"; }
+    void press(const PointerEvent& /*event*/) override {}
+};
+
+constexpr std::array pages{TrayPage{"Page", {0, 700}}};
+
+/// One page of three tools over a face of 21 zones in a row, 20 apart.
+class Page final : public TrayScreen {
+public:
+    explicit Page(LevelScene& level) : TrayScreen(level, "Step", pages, 1) { open(); }
+
+private:
+    std::unique_ptr<Station> makeStation(int /*page*/) override { return std::make_unique<Idle>(); }
+};
+
+constexpr std::array arrow{HintPicture{"Arrow", {10, 10}}};
+constexpr Tool comb{
+    .item = "comb", .symbol = "Held", .home = {0, 700}, .hint = Hint::combHint_Level4, .hintPictures = arrow};
+constexpr Tool dryer{.item = "dryer",
+                     .symbol = "Held",
+                     .home = {40, 700},
+                     .hint = Hint::dryerHint_Level4,
+                     .hintPictures = arrow};
+constexpr Tool towel{.item = "towel", .symbol = "Held", .home = {80, 700}};
+
+struct TasksTest : testing::Test {
+    Point zone(int number) const { return {number * 20.0 - 15, 5}; }
+
+    Stage stage;
+    TestArt art;
+    QuietHost host;
+    Owned<Level> level = [this] {
+        art.addClass("Page", {.children = {art.box("comb", {0, 0, 10, 10}), art.box("dryer", {40, 0, 10, 10}),
+                                           art.box("towel", {80, 0, 10, 10})}});
+        SymbolData step{.children = {art.box("coat", {0, 0, 420, 10}), art.box("btnNext", {0, 0, 5, 5}),
+                                     art.box("btnPrev", {0, 0, 5, 5})}};
+        for (int number = 1; number <= 21; ++number) {
+            step.children.push_back(art.box("hitF" + std::to_string(number), {zone(number).x - 2, 0, 4, 10}));
+        }
+        art.addClass("Step", std::move(step));
+        art.addClass("Held", {.children = {art.picture({-1, -1, 2, 2})}});
+        art.addClass("Arrow", {.children = {art.picture({0, 0, 5, 5})}});
+        for (const char* effect :
+             {"Spark_Level1", "Spark2_Level1", "SparkleEffect_Level1", "TimerWatch_Level1"}) {
+            art.addClass(effect, {});
+        }
+        stage.library().add("test", std::make_shared<Package>(art.manifest));
+        return makeView<Level>(host, stage.root());
+    }();
+    Owned<Page> page = makeView<Page>(*level);
+
+    Clip* pulsing() const { return page->pulse.target(); }
+    Clip* item(std::string_view name) const { return &page->item(name); }
+    bool hintShows() const { return page->clip().find("hint") != nullptr; }
+};
+
+TEST_F(TasksTest, TheFirstTaskStillToDoPulsesAndAFinishedOneHandsThePulseOnAndIsCelebratedOnce) {
+    bool combed = true;  // Done on an earlier visit: the look state says so.
+    bool dried = false;
+    TaskList tasks(*page, {{&comb, &combed}, {&dryer, &dried}, {&towel}});
+    tasks.guide();
+    EXPECT_EQ(pulsing(), item("dryer"));
+
+    page->take(dryer);
+    EXPECT_TRUE(hintShows());
+    EXPECT_TRUE(tasks.finish(dryer));
+    EXPECT_TRUE(dried);
+    EXPECT_EQ(pulsing(), item("towel"));
+    EXPECT_EQ(host.chimes(), 1);
+    EXPECT_FALSE(hintShows());
+    EXPECT_FALSE(host.data.hintDue(Hint::dryerHint_Level4));
+    EXPECT_TRUE(host.data.hintDue(Hint::combHint_Level4));
+
+    // Finishing it again is no step at all.
+    page->pulse.stop();
+    EXPECT_FALSE(tasks.finish(dryer));
+    EXPECT_EQ(pulsing(), nullptr);
+    EXPECT_EQ(host.chimes(), 1);
+
+    // Taken anew, it is to do again, and comes before the towel.
+    tasks.reopen(dryer);
+    EXPECT_FALSE(dried);
+    tasks.guide();
+    EXPECT_EQ(pulsing(), item("dryer"));
+
+    // Recording is quiet: no pulse moves and nothing chimes, and a second record changes nothing.
+    EXPECT_TRUE(tasks.record(dryer));
+    EXPECT_FALSE(tasks.record(dryer));
+    EXPECT_EQ(pulsing(), item("dryer"));
+    EXPECT_EQ(host.chimes(), 1);
+
+    EXPECT_THROW(tasks.done(Tool{.item = "comb"}), std::logic_error);
+}
+
+TEST_F(TasksTest, ATaskWithoutAFlagIsKeptByTheScreenForEveryListMadeOnIt) {
+    TaskList first(*page, {{&comb}, {&towel}});
+    EXPECT_TRUE(first.finish(comb));
+    EXPECT_TRUE(page->finished(comb));
+
+    // As a page's station is made anew each time the page comes back.
+    TaskList again(*page, {{&comb}, {&towel}});
+    EXPECT_TRUE(again.done(comb));
+    EXPECT_FALSE(again.finish(comb));
+    page->pulse.stop();
+    again.guide();
+    EXPECT_EQ(pulsing(), item("towel"));
+
+    // Nothing is left to do, and nothing pulses.
+    EXPECT_TRUE(again.finish(towel));
+    page->pulse.stop();
+    again.guide();
+    EXPECT_EQ(pulsing(), nullptr);
+    EXPECT_EQ(host.chimes(), 2);
+
+    first.reopen(comb);
+    EXPECT_FALSE(again.done(comb));
+}
+
+TEST_F(TasksTest, ACoatIsOnFromTheStrokeThatCoversTheFaceToTheOneThatClearsIt) {
+    Clip& layer = page->at("coat");
+    layer.visible = false;
+    Coat coat(*page, layer);
+    const auto rubZones = [&](int from, int to) {
+        int finished = 0;
+        for (int number = from; number <= to; ++number) {
+            stage.move(zone(number));
+            finished += coat.rub(zone(number)) ? 1 : 0;
+        }
+        return finished;
+    };
+
+    // Wiping before there is anything to wipe gives the tool no work.
+    page->take(dryer);
+    coat.wipeWith(20);
+    EXPECT_FALSE(coat.working());
+    EXPECT_FALSE(coat.rub(zone(1)));
+    page->sendHome();
+    coat.settle();
+    runFrames(stage, 12);
+    EXPECT_FALSE(layer.visible);
+
+    // Half spread and let go, the coat is not on and does not show.
+    page->take(comb);
+    coat.spreadWith(20);
+    EXPECT_TRUE(coat.working());
+    EXPECT_TRUE(layer.visible);
+    EXPECT_EQ(rubZones(1, 10), 0);
+    coat.settle();
+    EXPECT_FALSE(coat.on());
+    EXPECT_FALSE(layer.visible);
+
+    // Spread again, it is on from the stroke over the last zone, and shows whole once the tool sets off.
+    coat.spreadWith(20);
+    EXPECT_EQ(rubZones(1, 20), 0);
+    EXPECT_FALSE(coat.on());
+    EXPECT_EQ(rubZones(21, 21), 1);
+    EXPECT_TRUE(coat.on());
+    EXPECT_TRUE(page->hand.sticky);
+    EXPECT_FALSE(host.data.hintDue(Hint::combHint_Level4));
+    page->sendHome();
+    coat.settle();
+    EXPECT_TRUE(layer.visible);
+    EXPECT_FALSE(coat.working());
+    runFrames(stage, 12);
+
+    // Spreading what is on already is no work; wiping it all takes it off.
+    coat.spreadWith(20);
+    EXPECT_FALSE(coat.working());
+    page->take(dryer);
+    coat.wipeWith(20);
+    EXPECT_TRUE(coat.working());
+    EXPECT_EQ(rubZones(1, 21), 1);
+    EXPECT_FALSE(coat.on());
+    page->sendHome();
+    coat.settle();
+    EXPECT_FALSE(layer.visible);
+    EXPECT_THAT(host.heard, Contains("rub"));
+}
+
+}  // namespace
+}  // namespace marivelle::test
