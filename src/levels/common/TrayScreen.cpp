@@ -33,6 +33,7 @@ void TrayScreen::sendHome() {
     const Tool& tool = *hand.tool();
     hints.remove();
     hand.flyHome([this, &tool] { station_->landed(tool); });
+    if (dropsOnFlyHome()) playEffects("drop");
     station_->putBack(tool);
 }
 

@@ -45,6 +45,8 @@ protected:
     virtual bool nextClicks() const { return true; }
     /// Whether the page that has just come starts with its first item pulsing.
     virtual bool pulsesOnArrival(bool forward) const { return forward; }
+    /// Whether a tool setting off for home sends "drop", a name that the effect table leaves silent.
+    virtual bool dropsOnFlyHome() const { return false; }
     void turnTo(int page);
 
 private:

@@ -27,6 +27,7 @@ private:
     std::unique_ptr<Station> makeStation(int page) override;
     void next() override;
     void prev() override;
+    bool dropsOnFlyHome() const override { return true; }
     void hushClock();
     void removeMakeup();
 

@@ -96,6 +96,7 @@ void Level3_B::onUp() {
     hints.remove();
     if (hand.holds(nailTool_)) scope.tween(hand.clip(), 0.5, {.alpha = 0});
     hand.flyHome();
+    playEffects("drop");
 }
 
 void Level3_B::onClick(const PointerEvent& event) {

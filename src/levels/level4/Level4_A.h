@@ -27,6 +27,7 @@ private:
     std::unique_ptr<Station> makeStation(int page) override;
     void next() override;
     bool nextClicks() const override { return !tray.onLastPage(); }
+    bool dropsOnFlyHome() const override { return true; }
 };
 
 }  // namespace marivelle::level4

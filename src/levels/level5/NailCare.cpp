@@ -105,8 +105,9 @@ void NailCare::letGo() {
         screen_.hand.clip().gotoAndPlay(2);
         flinch();
     }
-    screen_.hints.remove();
     screen_.hand.flyHome();
+    screen_.playEffects("drop");
+    screen_.hints.remove();
 }
 
 std::optional<int> NailCare::nailAtTool(const Wanted& wanted) const {
