@@ -28,9 +28,6 @@ public:
 
     /// Tasks that are done for as long as the screen shows, though their page be left: see `TaskList`.
     bool finished(const Tool& tool) const { return finished_.contains(&tool); }
-    void noteFinished(const Tool& tool, bool finished) {
-        finished ? void(finished_.insert(&tool)) : void(finished_.erase(&tool));
-    }
 
 protected:
     TrayScreen(LevelScene& level, std::string_view symbol, std::span<const TrayPage> pages, int first);
@@ -50,6 +47,11 @@ protected:
     void turnTo(int page);
 
 private:
+    friend class TaskList;  // The only writer of `finished_`.
+
+    void noteFinished(const Tool& tool, bool finished) {
+        finished ? void(finished_.insert(&tool)) : void(finished_.erase(&tool));
+    }
     void onPress(const PointerEvent& event);
     void onMove(const PointerEvent& event);
     void onTap(const PointerEvent& event);

@@ -14,8 +14,13 @@ public:
 
     Look& look;
     Face face;
-    /// The shade that was last brushed on in full. The same shade again earns no second celebration.
-    std::string appliedCompactPowder;
+    /// Notes `shade` as the one last brushed on in full. False if it already was: the same shade again earns
+    /// no second celebration.
+    bool notePowderApplied(const std::string& shade) {
+        if (appliedCompactPowder_ == shade) return false;
+        appliedCompactPowder_ = shade;
+        return true;
+    }
 
     void stopPulse() override;
     /// A step is done: sparkles, her exclamation, and the tool goes home.
@@ -32,6 +37,7 @@ private:
     void removeMakeup();
 
     Pulse nextPulse_;
+    std::string appliedCompactPowder_;
 };
 
 /// A page of level 1's tray.

@@ -88,9 +88,7 @@ void PowderStation::powder() {
     }
     if (chosen < fullPowder) return;
     screen.hints.learn(powderBrush);
-    if (screen.appliedCompactPowder == look.currentCompactPowder) return;
-    screen.appliedCompactPowder = look.currentCompactPowder;
-    screen.applaud();
+    if (screen.notePowderApplied(look.currentCompactPowder)) screen.applaud();
 }
 
 }  // namespace marivelle::level1
