@@ -63,5 +63,30 @@ TEST_F(HandTest, AToolThatIsUsedUpIsNotHeardToStopAndOneThatFliesStopsOnce) {
     EXPECT_THAT(heard, ElementsAre("steam_low", "steam_low", "stop_steam_low"));
 }
 
+TEST_F(HandTest, AToolThatWorksWhereItLiesIsHeardUntilItIsHushedAndItsItemComesBackAtTheEnd) {
+    constexpr Tool pressed{.item = "item", .away = Away::hidden, .sound = "steam_low"};
+    Clip& item = screen.at("item");
+    ToolAtWork work([this](std::string_view effect) { heard.emplace_back(effect); });
+    work.hush();  // Nothing is out yet.
+    EXPECT_TRUE(heard.empty());
+
+    work.begin(pressed, &item);
+    EXPECT_EQ(work.tool(), &pressed);
+    EXPECT_FALSE(item.visible);
+    work.hush();
+    EXPECT_FALSE(item.visible);
+    work.end();
+    EXPECT_TRUE(item.visible);
+    EXPECT_EQ(work.tool(), nullptr);
+    work.hush();
+    EXPECT_THAT(heard, ElementsAre("steam_low", "stop_steam_low"));
+
+    // Done with where it is, it leaves its item as it is.
+    work.begin(pressed, &item);
+    work.forget();
+    work.end();
+    EXPECT_FALSE(item.visible);
+}
+
 }  // namespace
 }  // namespace marivelle::test

@@ -2,16 +2,15 @@
 
 #include <utility>
 
-#include "levels/common/Tool.h"
+#include "levels/common/ToolAtWork.h"
 #include "stage/Scope.h"
-#include "widgets/PlayEffect.h"
 
 namespace marivelle {
 
 /// Carries one tool at a time: from the tray, along with the pointer, and home again.
 class Hand final {
 public:
-    Hand(Clip& screen, PlayEffect effects) : scope_(screen), effects_(std::move(effects)) {}
+    Hand(Clip& screen, PlayEffect effects) : scope_(screen), work_(std::move(effects)) {}
 
     /// Set by a rule whose work, once begun, must be finished: the tool then outlasts a lifted finger.
     bool sticky = false;
@@ -26,11 +25,11 @@ public:
     void putAway();
 
     /// Null if the hand is empty. A tool on its way home is still held.
-    const Tool* tool() const { return tool_; }
-    bool holds(const Tool& tool) const { return tool_ == &tool; }
+    const Tool* tool() const { return work_.tool(); }
+    bool holds(const Tool& tool) const { return work_.tool() == &tool; }
     bool flying() const { return flight_.running(); }
     /// A tool is on the pointer.
-    bool working() const { return tool_ != nullptr && !flying(); }
+    bool working() const { return work_.tool() != nullptr && !flying(); }
 
     // Only while a tool is held.
     Clip& clip() const { return *clip_; }
@@ -38,15 +37,9 @@ public:
     Point tipPoint() const { return tip().bounds().centre(); }
 
 private:
-    void restoreItem();
-    void hush() const;
-
     Scope scope_;
-    PlayEffect effects_;
-    const Tool* tool_ = nullptr;
+    ToolAtWork work_;
     ClipPtr clip_;
-    ClipPtr item_;
-    int itemFrame_ = 1;  ///< What the tray item showed before the pick-up.
     Task flight_;
 };
 

@@ -16,18 +16,20 @@ struct HintPicture {
     double rotation = 0;
 };
 
-/// How a tray item looks while its tool is in the hand.
+/// How a tray item looks while its tool is out.
 enum class Away { unchanged, nextFrame, hidden, blank };
 
-/// Something that the child can pick up. Tools are constants, told apart by their address.
+/// Something that the child can pick up, or press where it lies. Tools are constants, told apart by their
+/// address.
 struct Tool {
     std::string_view item;    ///< The path of its tray item.
-    std::string_view symbol;  ///< The class of the clip that is carried.
+    std::string_view symbol;  ///< The class of the clip that is carried; none for a tool that is pressed.
     Point home;               ///< Where it flies when it is let go.
     Away away = Away::nextFrame;
     double turn = 0;    ///< The angle at which it is held.
     bool runs = false;  ///< It shows its second frame while it is held.
-    /// A loop that it is heard making from the pick-up until it sets off home, when its "stop_" name is sent.
+    /// A loop that it is heard making from the pick-up until it sets off home, or, if it is pressed, until
+    /// its work is done; then its "stop_" name is sent.
     std::string_view sound;
     bool hushesOnLanding = false;  ///< That stop is sent once more when it is back in the tray.
     bool sprays = false;           ///< Water streams from it while it works.

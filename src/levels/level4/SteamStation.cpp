@@ -1,8 +1,14 @@
 #include "levels/level4/SteamStation.h"
 
 namespace marivelle::level4 {
+namespace {
 
-SteamStation::SteamStation(Level4_A& owner) : SpaStation(owner) {
+// Pressed where it lies, never carried.
+constexpr Tool steamer{.item = "steamer", .away = Away::blank, .sound = "steam_low"};
+
+}  // namespace
+
+SteamStation::SteamStation(Level4_A& owner) : SpaStation(owner), steaming_(owner.effects()) {
     Clip& hood = screen.at("steamer1MC");
     scope.onCue(hood, "lowered",
                 [this](Clip&) { screen.stopwatch.start({.gone = [this] { screen.prompt("steamer"); }}); });
@@ -11,31 +17,32 @@ SteamStation::SteamStation(Level4_A& owner) : SpaStation(owner) {
     scope.onCue(hood, "lifted", [this](Clip&) { steamerDone(); });
 }
 
+std::string_view SteamStation::firstItem() const {
+    return steamer.item;
+}
+
 void SteamStation::press(const PointerEvent& event) {
-    if (event.name() == firstItem() && !steaming_) start();
+    if (event.name() == steamer.item && steaming_.tool() == nullptr) start();
     if (event.name() == "steamer1MC" && screen.prompts("steamer")) raise();
 }
 
 void SteamStation::start() {
-    steaming_ = true;
     screen.stopPulse();
     screen.hideNext();
-    screen.item(firstItem()).gotoAndStop("blank");
     playSteamer("lower");
     heroine.setEyes("close");
-    screen.playEffects("steam_low");
+    steaming_.begin(steamer, &screen.item(steamer.item));
 }
 
 void SteamStation::raise() {
     screen.prompt("none");
-    screen.playEffects("stop_steam_low");
+    steaming_.hush();
     playSteamer("ani1");
 }
 
 void SteamStation::steamerDone() {
-    steaming_ = false;
     heroine.setEyes("open");
-    screen.item(firstItem()).gotoAndStop(1);
+    steaming_.end();
     screen.showNext();
 }
 

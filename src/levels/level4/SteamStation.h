@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/common/ToolAtWork.h"
 #include "levels/level4/SpaStation.h"
 
 namespace marivelle::level4 {
@@ -9,7 +10,7 @@ class SteamStation final : public SpaStation {
 public:
     explicit SteamStation(Level4_A& owner);
 
-    std::string_view firstItem() const override { return "steamer"; }
+    std::string_view firstItem() const override;
     void press(const PointerEvent& event) override;
 
 private:
@@ -19,7 +20,7 @@ private:
     void steamerDone();
     void playSteamer(std::string_view label) const;
 
-    bool steaming_ = false;
+    ToolAtWork steaming_;
 };
 
 }  // namespace marivelle::level4

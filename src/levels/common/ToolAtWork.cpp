@@ -1,0 +1,35 @@
+#include "levels/common/ToolAtWork.h"
+
+#include <string>
+
+namespace marivelle {
+
+void ToolAtWork::begin(const Tool& tool, Clip* item) {
+    tool_ = &tool;
+    if (!tool.sound.empty()) effects_(tool.sound);
+    if (item == nullptr) return;
+    item_ = item->share();
+    itemFrame_ = item->frame();
+    if (tool.away == Away::nextFrame) item->nextFrame();
+    if (tool.away == Away::blank) item->gotoAndStop("blank");
+    if (tool.away == Away::hidden) item->visible = false;
+}
+
+void ToolAtWork::hush() const {
+    if (tool_ != nullptr && !tool_->sound.empty()) effects_("stop_" + std::string(tool_->sound));
+}
+
+void ToolAtWork::end() {
+    if (item_ && tool_->away != Away::unchanged) {
+        item_->visible = true;
+        item_->gotoAndStop(itemFrame_);
+    }
+    forget();
+}
+
+void ToolAtWork::forget() {
+    tool_ = nullptr;
+    item_.reset();
+}
+
+}  // namespace marivelle
