@@ -65,8 +65,11 @@ class Page final : public TrayScreen {
 public:
     explicit Page(LevelScene& level) : TrayScreen(level, "Step", pages, 1) { open(); }
 
+    int eyesShut = 0;
+
 private:
     std::unique_ptr<Station> makeStation(int /*page*/) override { return std::make_unique<Idle>(); }
+    void shutEyes() override { ++eyesShut; }
 };
 
 constexpr std::array arrow{HintPicture{"Arrow", {10, 10}}};
@@ -170,6 +173,16 @@ TEST_F(TasksTest, ATaskWithoutAFlagIsKeptByTheScreenForEveryListMadeOnIt) {
 
     first.reopen(comb);
     EXPECT_FALSE(again.done(comb));
+}
+
+TEST_F(TasksTest, SheShutsHerEyesAtThePickUpOfAToolThatSprays) {
+    constexpr Tool shower{.item = "towel", .symbol = "Held", .home = {80, 700}, .sprays = true};
+    page->take(comb);
+    page->sendHome();
+    runFrames(stage, 12);
+    EXPECT_EQ(page->eyesShut, 0);
+    page->take(shower);
+    EXPECT_EQ(page->eyesShut, 1);
 }
 
 TEST_F(TasksTest, ACoatIsOnFromTheStrokeThatCoversTheFaceToTheOneThatClearsIt) {

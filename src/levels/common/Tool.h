@@ -32,7 +32,7 @@ struct Tool {
     /// its work is done; then its "stop_" name is sent.
     std::string_view sound;
     bool hushesOnLanding = false;  ///< That stop is sent once more when it is back in the tray.
-    bool sprays = false;           ///< Water streams from it while it works.
+    bool sprays = false;           ///< Water streams from it while it works, and she shuts her eyes.
     bool shrinks = false;          ///< It fades to half its size on the way home.
     /// It stands for no tray item: a press that finds it still in the hand leaves it there, and the release
     /// of that press sends it home.

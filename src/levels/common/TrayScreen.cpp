@@ -24,7 +24,10 @@ Clip& TrayScreen::take(const Tool& tool, bool withHint) {
     stopPulse();
     if (withHint) hints.show(tool);
     Clip& held = hand.take(tool, &item(tool.item));
-    if (tool.sprays) fx.sprayWater(hand);
+    if (tool.sprays) {
+        fx.sprayWater(hand);
+        shutEyes();
+    }
     return held;
 }
 

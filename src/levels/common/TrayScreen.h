@@ -21,7 +21,7 @@ public:
     virtual void stopPulse() { pulse.stop(); }
 
     /// Stops the pulse, shows the tool's hint unless `withHint` is false, and puts the tool in the hand,
-    /// where a shower starts to spray.
+    /// where a shower starts to spray and she shuts her eyes.
     Clip& take(const Tool& tool, bool withHint = true);
     /// Does nothing unless a tool is on the pointer.
     void sendHome();
@@ -44,6 +44,8 @@ protected:
     virtual bool pulsesOnArrival(bool forward) const { return forward; }
     /// Whether a tool setting off for home sends "drop", a name that the effect table leaves silent.
     virtual bool dropsOnFlyHome() const { return false; }
+    /// The heroine shuts her eyes, if the screen shows them.
+    virtual void shutEyes() {}
     void turnTo(int page);
 
 private:

@@ -33,6 +33,7 @@ private:
     void next() override;
     void prev() override;
     bool dropsOnFlyHome() const override { return true; }
+    void shutEyes() override { face.closeEyes(); }
     void hushClock();
     void removeMakeup();
 

@@ -89,7 +89,6 @@ void Level2_A::takeShower(const Tool& shower, bool withHint) {
     take(shower, withHint);
     moveCntr.reset();
     showerMoves_.reset();
-    head.closeEyes();
 }
 
 bool Level2_A::drench() {

@@ -15,7 +15,7 @@ public:
     Look& look;
     Head head;
 
-    /// Picks up one of the three showers, running.
+    /// Picks up one of the three showers, with the moves counted anew.
     void takeShower(const Tool& shower, bool withHint);
     /// One move of a shower over her hair. True on those that leave a drop there.
     bool drench();
@@ -25,6 +25,7 @@ private:
     void next() override;
     void prev() override;
     bool pulsesOnArrival(bool forward) const override;
+    void shutEyes() override { head.closeEyes(); }
     void prepareFor(int page);
 
     MoveCounter showerMoves_;

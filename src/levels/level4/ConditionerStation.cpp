@@ -36,7 +36,7 @@ void ConditionerStation::guide() {
 void ConditionerStation::press(const PointerEvent& event) {
     if (event.name() == palm.item) takeConditioner();
     if (event.name() == shower.item) {
-        startShower(shower, !wrapped_);
+        screen.take(shower, !wrapped_);
         patches_.arm(heroine.clip(), patchNames());
     }
     if (event.name() == towel.item && !wrapped_) {

@@ -28,6 +28,7 @@ private:
     void next() override;
     bool nextClicks() const override { return !tray.onLastPage(); }
     bool dropsOnFlyHome() const override { return true; }
+    void shutEyes() override { heroine.setEyes("close"); }
 };
 
 }  // namespace marivelle::level4

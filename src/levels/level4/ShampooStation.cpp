@@ -43,7 +43,7 @@ void ShampooStation::press(const PointerEvent& event) {
     if (event.name() == shower.item) {
         panel_.reset();
         screen.moveCntr.reset();
-        startShower(shower);
+        screen.take(shower);
     }
 }
 

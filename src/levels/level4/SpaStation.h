@@ -36,11 +36,6 @@ protected:
         for (Clip* layer : heroine.hair(stage)) fade(*layer, seconds, alpha);
     }
 
-    void startShower(const Tool& shower, bool withHint = true) const {
-        screen.take(shower, withHint);
-        heroine.setEyes("close");
-    }
-
     Level4_A& screen;
     Heroine& heroine;
     Hand& hand;
