@@ -28,13 +28,12 @@ constexpr Tool towel{.item = "towel",
                      .hintPictures = faceHint};
 
 constexpr int foamSpots = 9;
-constexpr double splash = 0.05;  // What one step of the shower or the towel changes.
 
 }  // namespace
 
 WashStation::WashStation(Level1_A& owner)
     : FaceStation(owner),
-      water_(face.at("waterDrops")),
+      water_(face.at("waterDrops"), owner.moveCntr, Drying::belowNone),
       foam_(owner.scope, owner.random(), foamSpots),
       tasks_(owner, {{&faceWash, &look.faceWashActivityCompleted},
                      {&handShower, &look.handShowerActivityCompleted},
@@ -42,15 +41,15 @@ WashStation::WashStation(Level1_A& owner)
 
 void WashStation::leave() {
     foam_.dropAll(50, 250);
-    water_.gotoAndStop("blank");
-    water_.alpha = 0;
+    water_.layer().gotoAndStop("blank");
+    water_.clear();
     face.openEyes();
 }
 
 void WashStation::press(const PointerEvent& event) {
     if (event.name() == faceWash.item) takeFaceWash();
     if (event.name() == handShower.item) takeShower();
-    if (event.name() == towel.item) screen.take(towel, water_.alpha > 0);
+    if (event.name() == towel.item) screen.take(towel, !water_.dried());
     if (hand.working()) face.closeEyes();
 }
 
@@ -87,22 +86,21 @@ void WashStation::lather(Point pointer) {
 // The spray reaches her wherever the shower is, and it stays in the hand when she is wet.
 void WashStation::rinse() {
     foam_.rinseAt(hand.tipPoint());
-    water_.gotoAndStop(1);
-    if (screen.moveCntr.every(4)) {
+    water_.layer().gotoAndStop(1);
+    if (water_.wet()) {
         Clip& dirt = face.at("dirt");
-        if (water_.alpha <= 1) water_.alpha += splash;
-        if (dirt.alpha >= 0.5) dirt.alpha -= splash;
+        if (dirt.alpha >= 0.5) dirt.alpha -= Wetness::splash;
         look.dirtAlpha = dirt.alpha;
     }
-    if (water_.alpha >= 1 && tasks_.finish(handShower)) face.washPimples();
+    if (water_.soaked() && tasks_.finish(handShower)) face.washPimples();
 }
 
 // Drying counts only once the face has been rinsed.
 void WashStation::dry(Point pointer) {
     if (!onFace(pointer)) return;
     screen.rubSound.play();
-    if (screen.moveCntr.every(4) && water_.alpha >= 0) water_.alpha -= splash;
-    if (water_.alpha > 0) return;
+    water_.dry();
+    if (!water_.dried()) return;
     screen.hints.learn(towel);
     if (tasks_.done(handShower) && tasks_.record(towel)) screen.applaud();
 }

@@ -2,6 +2,7 @@
 
 #include "levels/common/Foam.h"
 #include "levels/common/Tasks.h"
+#include "levels/common/Wetness.h"
 #include "levels/common/ZoneSweep.h"
 #include "levels/level1/Level1_A.h"
 
@@ -26,7 +27,7 @@ private:
     void rinse();
     void dry(Point pointer);
 
-    Clip& water_;
+    Wetness water_;
     Foam foam_;
     TaskList tasks_;
     ZoneSweep zones_;

@@ -26,20 +26,18 @@ constexpr Tool steamer{.item = "steamer",
                        .hint = Hint::steamerHint_Level2,
                        .hintPictures = faceHint};
 
-constexpr double splash = 0.05;
-
 }  // namespace
 
 RinseStation::RinseStation(Level2_A& owner)
     : SpaStation(owner),
-      water_(head.at("waterDrops")),
+      water_(head.at("waterDrops"), owner.moveCntr, Drying::toNone),
       tasks_(owner, {{&shower, &look.handShowerActivityCompleted},
                      {&dryTissue, &look.dryTissueActivityCompleted},
                      {&steamer, &look.steamerActivityCompleted}}) {}
 
 void RinseStation::press(const PointerEvent& event) {
     if (event.name() == shower.item) return screen.takeShower(shower, true);
-    if (event.name() == dryTissue.item) screen.take(dryTissue, water_.alpha > 0);
+    if (event.name() == dryTissue.item) screen.take(dryTissue, !water_.dried());
     if (event.name() == steamer.item) {
         screen.take(steamer);
     }
@@ -56,18 +54,17 @@ void RinseStation::move(const PointerEvent& event) {
 }
 
 void RinseStation::wet() {
-    if (screen.moveCntr.every(4) && water_.alpha <= 1) water_.alpha += splash;
-    if (water_.alpha >= 1) tasks_.finish(shower);
+    water_.wet();
+    if (water_.soaked()) tasks_.finish(shower);
 }
 
 void RinseStation::dry() {
     screen.rubSound.play();
-    if (screen.moveCntr.every(4)) {
-        if (water_.alpha > 0) water_.alpha -= splash;
-        if (look.dirtAlpha > 0.75) head.fadeInk(splash);
+    if (water_.dry()) {
+        if (look.dirtAlpha > 0.75) head.fadeInk(Wetness::splash);
         head.drops.clear();
     }
-    if (water_.alpha > 0 || tasks_.done(dryTissue)) return;
+    if (!water_.dried() || tasks_.done(dryTissue)) return;
     head.drops.clear();
     tasks_.finish(dryTissue);
     screen.fx.playRandomExp();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Tasks.h"
+#include "levels/common/Wetness.h"
 #include "levels/level2/Level2_A.h"
 
 namespace marivelle::level2 {
@@ -14,14 +15,14 @@ public:
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void landed(const Tool& tool) override;
-    void leave() override { water_.alpha = 0; }
+    void leave() override { water_.clear(); }
 
 private:
     void wet();
     void dry();
     void steam();
 
-    Clip& water_;
+    Wetness water_;
     TaskList tasks_;
 };
 
