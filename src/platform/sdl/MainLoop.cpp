@@ -6,6 +6,13 @@
 #include <thread>
 
 namespace marivelle {
+namespace {
+
+/// The game's frame rate is half its step rate. Tweens move on every step, but a picture for each would
+/// double the drawing for motion that the eye hardly tells from the game's frames.
+constexpr int stepsPerPicture = 2;
+
+}  // namespace
 
 std::filesystem::path assetFolder() {
     const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
@@ -35,6 +42,7 @@ bool MainLoop::turn(int steps) {
         for (const Event& event : input_.takeStep()) game_.handle(event);
         game_.step();
     }
+    stepsSinceShown_ = std::min(stepsSinceShown_ + steps, stepsPerPicture);
     return drawIfNeeded();
 }
 
@@ -79,10 +87,13 @@ bool MainLoop::drawIfNeeded() {
         onScreen_.reset();
         return false;
     }
+    // A change after a still spell shows at once; what comes too soon after a picture waits a step.
+    if (onScreen_ && stepsSinceShown_ < stepsPerPicture) return false;
     DrawList list = game_.drawList();
     if (list == onScreen_) return false;
     video_.draw(list);
     onScreen_ = std::move(list);
+    stepsSinceShown_ = 0;
     return true;
 }
 

@@ -12,8 +12,8 @@ namespace marivelle {
 /// The game's art, sound and fonts: beside the program in a build, in ../share once installed.
 std::filesystem::path assetFolder();
 
-/// Drives a game in fixed steps. It draws only when the picture has changed and can be seen, and sleeps
-/// between.
+/// Drives a game in fixed steps. It draws only when the picture has changed and can be seen, at most once
+/// every two steps, and sleeps between.
 class MainLoop final {
 public:
     MainLoop(Game& game, SdlVideo& video) : game_(game), video_(video) {}
@@ -32,6 +32,7 @@ private:
     SdlVideo& video_;
     SdlInput input_;
     std::optional<DrawList> onScreen_;  ///< None when the window has lost its picture.
+    int stepsSinceShown_ = 0;           ///< Counted no further than the steps between two pictures.
     bool hidden_ = false;
     bool closed_ = false;
 };

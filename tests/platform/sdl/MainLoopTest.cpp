@@ -117,5 +117,17 @@ TEST_F(Loop, DrawsOnlyWhatHasChangedAndCanBeSeen) {
     EXPECT_TRUE(loop.turn(1));
 }
 
+TEST_F(Loop, ShowsAPictureEveryTwoStepsAtMostAndLosesNoChange) {
+    heard(2);
+    std::vector<bool> drawn;
+    for (const bool changes : {true, true, false, false, true}) {
+        game.background += changes ? 1 : 0;
+        drawn.push_back(loop.turn(1));
+    }
+    EXPECT_THAT(drawn, ElementsAre(true, false, true, false, true));
+    ++game.background;
+    EXPECT_TRUE(loop.turn(2)) << "after a stall";
+}
+
 }  // namespace
 }  // namespace marivelle
