@@ -176,7 +176,9 @@ Clip::Hit Clip::hitAt(Point point, const Matrix& toStage) {
 
 void Clip::drawContent(DrawList& list, const Matrix& toStage, const Paint& paint) const {
     if (fades_.empty()) {
-        for (const auto& child : children_) child->draw(list, toStage, paint);
+        for (const auto& child : children_) {
+            if (!isBetween(*child)) child->draw(list, toStage, paint);
+        }
         return;
     }
     const auto drawShare = [&](const Node& node, double share) {
@@ -199,7 +201,9 @@ void Clip::drawContent(DrawList& list, const Matrix& toStage, const Paint& paint
             drawShare(*(*next)->node, shareOf(**next));
         }
         const Fade* fade = fadeOf(*child);
-        if (fade == nullptr) {
+        if (isBetween(*child)) {
+            drawShare(*child, betweenShare());
+        } else if (fade == nullptr) {
             child->draw(list, toStage, paint);
         } else {
             drawShare(*child, shareOf(*fade));
@@ -222,6 +226,20 @@ double Clip::shareOf(const Fade& fade) const {
     const double time =
         fade.coming ? std::min(progress / span, 1.0) : std::max((progress - (1 - span)) / span, 0.0);
     return std::lerp(fade.from, fade.coming ? 1.0 : 0.0, eased(Ease::sineInOut, time));
+}
+
+bool Clip::isBetween(const Node& node) const {
+    return node.placement_ >= 0 && symbol_.data->children[node.placement_].between;
+}
+
+// It covers the crossing, whole from a quarter of the latest change's time to three quarters, and eases in
+// and out of it, so that it never shows while nothing changes.
+double Clip::betweenShare() const {
+    const auto latest = std::ranges::max_element(fades_, {}, &Fade::since);
+    if (latest == fades_.end()) return 0;
+    constexpr double edge = 0.25;
+    const double progress = progressOf(*latest);
+    return eased(Ease::sineInOut, std::min({1.0, progress / edge, (1 - progress) / edge}));
 }
 
 const Clip::Fade* Clip::fadeOf(const Node& node) const {

@@ -125,6 +125,9 @@ private:
     /// From 0 when it began to 1 when it is done.
     double progressOf(const Fade& fade) const;
     double shareOf(const Fade& fade) const;
+    bool isBetween(const Node& node) const;
+    /// How much of an in-between part shows now.
+    double betweenShare() const;
     const Fade* fadeOf(const Node& node) const;
 
     Stage& stage_;

@@ -95,6 +95,9 @@ struct Placement {
     int startFrame = 0;             ///< Where its own timeline starts playing; 0 for the usual start.
     std::vector<FrameSpan> frames;  ///< The frames it is on; empty for all.
     std::vector<Keyframe> keys;     ///< Ascending.
+    /// Drawn only while a change of frame fades, most in its middle: an in-between drawing, such as a blink
+    /// that hides the old eyes and the new while they cross.
+    bool between = false;
 
     bool operator==(const Placement&) const = default;
 };

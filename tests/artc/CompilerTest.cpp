@@ -98,13 +98,17 @@ TEST_F(Artc, KeysCarryOverWithinALabelAndStartAgainAtTheNext) {
     }
 }
 
-TEST_F(Artc, AFadeMakesAGroupLiveAndStaysWithItsSymbol) {
-    compile(
-        R"svg(<symbol id="T" states="calm glad" fade="4"><g fade="2"><circle r="5" on="glad"/></g></symbol>)svg");
+TEST_F(Artc, AFadeMakesAGroupLiveAndStaysWithItsSymbolAndAnInBetweenIsAPartOfItsOwn) {
+    compile(R"svg(<symbol id="T" states="calm glad" fade="4">
+        <g fade="2"><circle r="5" on="glad"/><circle r="4" between=""/></g></symbol>)svg");
     const Manifest& manifest = package->manifest();
     const SymbolData& face = manifest.symbols.at(manifest.classes.at("T"));
     EXPECT_EQ(face.fade, 4);
-    EXPECT_EQ(manifest.symbols.at(face.children.at(0).index).fade, 2);
+    const SymbolData& eyes = manifest.symbols.at(face.children.at(0).index);
+    EXPECT_EQ(eyes.fade, 2);
+    ASSERT_EQ(eyes.children.size(), 2);
+    EXPECT_FALSE(eyes.children.at(0).between);
+    EXPECT_TRUE(eyes.children.at(1).between);
 }
 
 TEST_F(Artc, AReusedDrawingIsStoredOncePerColourAndSharpAtItsLargest) {

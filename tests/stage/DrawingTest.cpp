@@ -66,6 +66,18 @@ TEST_F(Drawing, AStrokeChangesThePictureByItsNewSegmentAlone) {
     EXPECT_FALSE(stroke.covers({108, 68}));
 }
 
+/// The height and alpha of each picture drawn, back to front.
+std::vector<std::pair<double, float>> picturesShown(const Stage& stage) {
+    DrawList list;
+    stage.draw(list);
+    std::vector<std::pair<double, float>> pictures;
+    for (const DrawCommand& command : list.commands) {
+        const auto& image = std::get<DrawImage>(command);
+        pictures.emplace_back(image.image->area.height, image.paint.alpha);
+    }
+    return pictures;
+}
+
 // A face whose smile and grin cross-fade over two frames, which are four steps.
 struct Fading : testing::Test {
     Stage stage;
@@ -81,17 +93,7 @@ struct Fading : testing::Test {
                                                art.box("hair", {0, 0, 10, 4})},
                                   .fade = 2});
 
-    /// The height and alpha of each picture drawn, back to front.
-    std::vector<std::pair<double, float>> shown() const {
-        DrawList list;
-        stage.draw(list);
-        std::vector<std::pair<double, float>> pictures;
-        for (const DrawCommand& command : list.commands) {
-            const auto& image = std::get<DrawImage>(command);
-            pictures.emplace_back(image.image->area.height, image.paint.alpha);
-        }
-        return pictures;
-    }
+    std::vector<std::pair<double, float>> shown() const { return picturesShown(stage); }
 };
 
 TEST_F(Fading, OnlyTheDrawingOfWhatComesAndGoesFadesAndEachPartKeepsItsPlace) {
@@ -113,6 +115,37 @@ TEST_F(Fading, OnlyTheDrawingOfWhatComesAndGoesFadesAndEachPartKeepsItsPlace) {
     EXPECT_THAT(shown(), ElementsAre(Pair(10, 1), Pair(5, 0.5625), Pair(8, 0.75), Pair(4, 1)));
     runSteps(stage, 4);
     EXPECT_THAT(shown(), ElementsAre(Pair(10, 1), Pair(8, 1), Pair(4, 1)));
+}
+
+// Eyes that change from one look to another over four frames, with a blink drawn over them as they cross.
+TEST(InBetween, ShowsOnlyWhileSomethingCrossesAndWholeAtItsMiddle) {
+    Stage stage;
+    TestArt art;
+    Placement open = art.picture({0, 0, 10, 10});
+    open.frames = {{1, 1}};
+    Placement wide = art.picture({0, 0, 10, 12});
+    wide.frames = {{2, 3}};
+    Placement blink = art.picture({0, 0, 10, 3});
+    blink.between = true;
+    Clip& eyes = art.show(stage, {.frames = 3,
+                                  .labels = {{"open", 1}, {"wide", 2}, {"staring", 3}},
+                                  .scripts = {{1, {.stop = true}}, {2, {.stop = true}}, {3, {.stop = true}}},
+                                  .children = {open, wide, blink},
+                                  .fade = 4});
+    EXPECT_THAT(picturesShown(stage), ElementsAre(Pair(10, 1)));
+
+    runSteps(stage, 1);
+    eyes.gotoAndStop("wide");
+    EXPECT_THAT(picturesShown(stage), ElementsAre(Pair(10, 1))) << "nothing has crossed yet";
+    runSteps(stage, 4);
+    EXPECT_THAT(picturesShown(stage), ElementsAre(Pair(10, 0.75), Pair(12, 0.75), Pair(3, 1)));
+    runSteps(stage, 4);
+    EXPECT_THAT(picturesShown(stage), ElementsAre(Pair(12, 1)));
+
+    // A change that keeps the same drawing has nothing to hide.
+    eyes.gotoAndStop("staring");
+    runSteps(stage, 4);
+    EXPECT_THAT(picturesShown(stage), ElementsAre(Pair(12, 1)));
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ Part Compiler::wrap(const Element& element, Body body) {
     part.zooms.insert(body.zooms.begin(), body.zooms.end());
     part.placement.name = name;
     part.placement.visible = visible;
+    part.placement.between = element.has("between");
     return part;
 }
 
