@@ -60,12 +60,18 @@ public:
 
 constexpr std::array pages{TrayPage{"Page", {0, 700}}};
 
-/// One page of three tools over a face of 21 zones in a row, 20 apart.
+/// One page of three tools over a face of 21 zones in a row, 20 apart. It notes where it is led.
 class Page final : public TrayScreen {
 public:
     explicit Page(LevelScene& level) : TrayScreen(level, "Step", pages, 1) { open(); }
 
+    void pointTo(std::string_view path) override {
+        led.emplace_back(path);
+        TrayScreen::pointTo(path);
+    }
+
     int eyesShut = 0;
+    std::vector<std::string> led;
 
 private:
     std::unique_ptr<Station> makeStation(int /*page*/) override { return std::make_unique<Idle>(); }
@@ -111,6 +117,11 @@ struct TasksTest : testing::Test {
     Clip* pulsing() const { return page->pulse.target(); }
     Clip* item(std::string_view name) const { return &page->item(name); }
     bool hintShows() const { return page->clip().find("hint") != nullptr; }
+    void useAndLand(const Tool& tool) {
+        page->take(tool);
+        page->sendHome();
+        runFrames(stage, 15);
+    }
 };
 
 TEST_F(TasksTest, TheFirstTaskStillToDoPulsesAndAFinishedOneHandsThePulseOnAndIsCelebratedOnce) {
@@ -185,6 +196,59 @@ TEST_F(TasksTest, SheShutsHerEyesAtThePickUpOfAToolThatSprays) {
     EXPECT_EQ(page->eyesShut, 1);
 }
 
+TEST_F(TasksTest, OnlyTheListThatGuidesLeadsOnWhenAToolLands) {
+    bool combed = false;
+    {
+        const TaskList quiet(*page, {{&comb, &combed}}, TaskList::Landing::quiet);
+        useAndLand(towel);
+        EXPECT_EQ(pulsing(), nullptr);
+    }
+    {
+        const TaskList tasks(*page, {{&comb, &combed}, {&dryer}});
+        useAndLand(towel);
+        EXPECT_EQ(pulsing(), item("comb"));
+        combed = true;
+        useAndLand(towel);
+        EXPECT_EQ(pulsing(), item("dryer"));
+    }
+    // Gone with its station, it leads nowhere.
+    useAndLand(towel);
+    EXPECT_EQ(pulsing(), nullptr);
+}
+
+TEST_F(TasksTest, ATaskThatThePageShowsIsDoneWhileItShowsSoAndCanPulseAnotherItem) {
+    bool spread = false;
+    TaskList tasks(*page, {{.tool = &comb, .doneWhen = [&] { return spread; }, .item = "towel"}, {&dryer}});
+    tasks.guide();
+    EXPECT_EQ(pulsing(), item("towel"));
+    EXPECT_FALSE(tasks.finish(comb));
+    EXPECT_EQ(host.chimes(), 0);
+
+    // Nothing records it or opens it again: only its state does.
+    spread = true;
+    tasks.reopen(comb);
+    EXPECT_TRUE(tasks.done(comb));
+    EXPECT_TRUE(tasks.finish(comb));
+    EXPECT_EQ(pulsing(), item("dryer"));
+    EXPECT_EQ(host.chimes(), 1);
+    EXPECT_FALSE(host.data.hintDue(Hint::combHint_Level4));
+    spread = false;
+    EXPECT_FALSE(tasks.done(comb));
+
+    // Handing on pulses the next task, though it be done already, and holds no ceremony.
+    EXPECT_TRUE(tasks.record(dryer));
+    page->pulse.stop();
+    tasks.handOn(comb);
+    EXPECT_EQ(pulsing(), item("dryer"));
+    EXPECT_EQ(host.chimes(), 1);
+    EXPECT_TRUE(host.data.hintDue(Hint::dryerHint_Level4));
+
+    // With all done, the screen is told that nothing is left.
+    spread = true;
+    tasks.guide();
+    EXPECT_EQ(page->led.back(), "");
+}
+
 TEST_F(TasksTest, ACoatIsOnFromTheStrokeThatCoversTheFaceToTheOneThatClearsIt) {
     Clip& layer = page->at("coat");
     layer.visible = false;
@@ -244,6 +308,24 @@ TEST_F(TasksTest, ACoatIsOnFromTheStrokeThatCoversTheFaceToTheOneThatClearsIt) {
     coat.settle();
     EXPECT_FALSE(layer.visible);
     EXPECT_THAT(host.heard, Contains("rub"));
+}
+
+TEST_F(TasksTest, ACoatThatIsOnFromTheStartCanOnlyBeWipedAndClearingTakesItOffAtOnce) {
+    Clip& layer = page->at("coat");
+    Coat coat(*page, layer, true);
+    page->take(comb);
+    coat.spreadWith(20);
+    EXPECT_FALSE(coat.working());
+    coat.wipeWith(20);
+    EXPECT_TRUE(coat.working());
+    page->sendHome();
+    coat.settle();
+    EXPECT_TRUE(coat.on());
+    EXPECT_TRUE(layer.visible);
+
+    coat.clear();
+    EXPECT_FALSE(coat.on());
+    EXPECT_FALSE(layer.visible);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace marivelle {
 /// to the one that clears it.
 class Coat final {
 public:
-    Coat(StepScreen& screen, Clip& layer) : screen_(screen), layer_(layer) {}
+    /// A coat that is `on` from the start is there to be wiped off.
+    Coat(StepScreen& screen, Clip& layer, bool on = false) : screen_(screen), layer_(layer), on_(on) {}
 
     bool on() const { return on_; }
     /// The tool in the hand has something to do.
@@ -26,18 +27,26 @@ public:
         if (on_) scratch_.emplace(screen_, layer_, StrokeMask::erase, width);
     }
     /// A stroke of the tool in the hand. True on the one that covers or clears the face.
-    bool rub(Point pointer) {
-        if (!scratch_ || !scratch_->rub(pointer)) return false;
-        on_ = !on_;
-        return true;
-    }
+    bool rub(Point pointer) { return turnsOver(scratch_ && scratch_->rub(pointer)); }
+    /// The same with the tool's tip, as a brush spreads.
+    bool brush(Point pointer) { return turnsOver(scratch_ && scratch_->brush(pointer)); }
     /// The tool sets off home: the coat shows whole if it is on, and not at all if not.
     void settle() {
         scratch_.reset();
         layer_.visible = on_;
     }
+    /// Takes it off at once, with the hand empty.
+    void clear() {
+        on_ = false;
+        settle();
+    }
 
 private:
+    bool turnsOver(bool finished) {
+        if (finished) on_ = !on_;
+        return finished;
+    }
+
     StepScreen& screen_;
     Clip& layer_;
     bool on_ = false;

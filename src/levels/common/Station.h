@@ -31,7 +31,7 @@ public:
     virtual void lift() {}
     /// A tool sets off home.
     virtual void putBack(const Tool& /*tool*/) {}
-    /// It is back in its place.
+    /// It is back in its place. The page's task list, if it has one that guides, leads on after this.
     virtual void landed(const Tool& /*tool*/) {}
 };
 

@@ -5,6 +5,16 @@
 
 namespace marivelle {
 
+TaskList::TaskList(TrayScreen& screen, std::initializer_list<PageTask> tasks, Landing landing)
+    : screen_(screen), tasks_(tasks) {
+    if (landing == Landing::guides) screen_.guide_ = this;
+}
+
+// A page's station, and its list, is made before the one that it follows is dropped.
+TaskList::~TaskList() {
+    if (screen_.guide_ == this) screen_.guide_ = nullptr;
+}
+
 const PageTask& TaskList::task(const Tool& tool) const {
     const auto found = std::ranges::find(tasks_, &tool, &PageTask::tool);
     if (found == tasks_.end()) throw std::logic_error("no task of this page uses that tool");
@@ -13,19 +23,22 @@ const PageTask& TaskList::task(const Tool& tool) const {
 
 bool TaskList::done(const Tool& tool) const {
     const PageTask& wanted = task(tool);
+    if (wanted.doneWhen) return wanted.doneWhen();
     return wanted.flag != nullptr ? *wanted.flag : screen_.finished(tool);
 }
 
 void TaskList::guide() const {
     const auto next =
         std::ranges::find_if(tasks_, [this](const PageTask& each) { return !done(*each.tool); });
-    if (next != tasks_.end()) screen_.pulseTo(next->tool->item);
+    screen_.pointTo(next != tasks_.end() ? item(*next) : std::string_view());
 }
 
 bool TaskList::record(const Tool& tool) {
+    const PageTask& wanted = task(tool);
+    if (wanted.doneWhen) return wanted.doneWhen();
     if (done(tool)) return false;
-    if (bool* flag = task(tool).flag) {
-        *flag = true;
+    if (wanted.flag != nullptr) {
+        *wanted.flag = true;
     } else {
         screen_.noteFinished(tool, true);
     }
@@ -33,20 +46,31 @@ bool TaskList::record(const Tool& tool) {
 }
 
 void TaskList::reopen(const Tool& tool) {
-    if (bool* flag = task(tool).flag) {
+    const PageTask& wanted = task(tool);
+    if (wanted.doneWhen) return;
+    if (bool* flag = wanted.flag) {
         *flag = false;
     } else {
         screen_.noteFinished(tool, false);
     }
 }
 
+void TaskList::handOn(const Tool& tool) {
+    record(tool);
+    const auto after = std::ranges::find(tasks_, &tool, &PageTask::tool) + 1;
+    if (after != tasks_.end()) screen_.pointTo(item(*after));
+}
+
 bool TaskList::finish(const Tool& tool) {
     if (!record(tool)) return false;
-    const auto after = std::ranges::find(tasks_, &tool, &PageTask::tool) + 1;
-    if (after != tasks_.end()) screen_.pulseTo(after->tool->item);
+    handOn(tool);
+    celebrate(tool);
+    return true;
+}
+
+void TaskList::celebrate(const Tool& tool) const {
     screen_.fx.celebrate();
     screen_.hints.learn(tool);
-    return true;
 }
 
 }  // namespace marivelle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -8,31 +9,52 @@
 namespace marivelle {
 
 /// One thing to do on a page, with one tool. Where later screens or the look's readers need to know that it
-/// is done, its flag lies in the look state; otherwise the screen keeps it, for as long as it shows.
+/// is done, its flag lies in the look state; where only the page does, in the page; otherwise the screen
+/// keeps it, for as long as it shows.
 struct PageTask {
     const Tool* tool;
     bool* flag = nullptr;
+    /// In place of a flag, where the page's own state tells whether it is done. Nothing records such a task,
+    /// and finishing it holds the ceremony whenever that state shows it done.
+    std::function<bool()> doneWhen;
+    /// What pulses for it, where that is not the tool's own tray item.
+    std::string_view item;
 };
 
 /// A page's tasks, in the order in which the child is led through them: the first that is still to do pulses
-/// when the hand is empty, and each that is finished hands the pulse on to the one after it.
+/// whenever a tool has landed, and each that is finished hands the pulse on to the one after it.
 class TaskList final {
 public:
-    TaskList(TrayScreen& screen, std::initializer_list<PageTask> tasks) : screen_(screen), tasks_(tasks) {}
+    /// A quiet list only keeps its tasks' records, and leaves the pulse to the page.
+    enum class Landing { guides, quiet };
+
+    TaskList(TrayScreen& screen, std::initializer_list<PageTask> tasks, Landing landing = Landing::guides);
+    ~TaskList();
+    TaskList(const TaskList&) = delete;
+    TaskList& operator=(const TaskList&) = delete;
 
     bool done(const Tool& tool) const;
-    /// Pulses the first task that is still to do, if there is one.
+    /// Points the screen to the first task that is still to do, or tells it that none is left.
     void guide() const;
     /// Notes the task done, with no ceremony. False, and nothing changes, if it already was.
     bool record(const Tool& tool);
     /// The task is to be done again, as when its tool is taken anew.
     void reopen(const Tool& tool);
-    /// A finished step: notes it, pulses the task after it in the list, celebrates, and learns the tool's
-    /// hint. False, and nothing happens, if it was done already.
+    /// Notes the task done, if it was not, and pulses the task after it in the list: for a step that can be
+    /// done again, or that holds no ceremony.
+    void handOn(const Tool& tool);
+    /// A finished step: notes it, pulses the task after it in the list, and holds the ceremony. False, and
+    /// nothing happens, if it was done already.
     bool finish(const Tool& tool);
+    /// The ceremony of a finished step, for a page that notes it in its own time: it celebrates, and the
+    /// tool's hint is learnt.
+    void celebrate(const Tool& tool) const;
 
 private:
     const PageTask& task(const Tool& tool) const;
+    static std::string_view item(const PageTask& task) {
+        return task.item.empty() ? task.tool->item : task.item;
+    }
 
     TrayScreen& screen_;
     std::vector<PageTask> tasks_;

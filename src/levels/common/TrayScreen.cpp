@@ -1,5 +1,7 @@
 #include "levels/common/TrayScreen.h"
 
+#include "levels/common/Tasks.h"
+
 namespace marivelle {
 
 TrayScreen::TrayScreen(LevelScene& level, std::string_view symbol, std::span<const TrayPage> pages, int first)
@@ -35,7 +37,10 @@ void TrayScreen::sendHome() {
     if (!hand.working()) return;
     const Tool& tool = *hand.tool();
     hints.remove();
-    hand.flyHome([this, &tool] { station_->landed(tool); });
+    hand.flyHome([this, &tool] {
+        station_->landed(tool);
+        if (guide_ != nullptr) guide_->guide();
+    });
     if (dropsOnFlyHome()) playEffects("drop");
     station_->putBack(tool);
 }

@@ -9,6 +9,8 @@
 
 namespace marivelle {
 
+class TaskList;
+
 /// A step screen whose tools come on a tray, page by page. It keeps the hand, the page turns and the input
 /// from crossing each other, and leaves each page's rules to a Station. Input that comes while a page turns
 /// or a tool flies home is dropped.
@@ -18,6 +20,11 @@ public:
 
     Clip& item(std::string_view path) const { return tray.page().at(path); }
     void pulseTo(std::string_view path) { pulse.start(item(path)); }
+    /// Leads the child on to that tray item, or, given none, tells the screen that the page has nothing left
+    /// to do. By default the item pulses, and the end changes nothing.
+    virtual void pointTo(std::string_view path) {
+        if (!path.empty()) pulseTo(path);
+    }
     virtual void stopPulse() { pulse.stop(); }
 
     /// Stops the pulse, shows the tool's hint unless `withHint` is false, and puts the tool in the hand,
@@ -49,7 +56,7 @@ protected:
     void turnTo(int page);
 
 private:
-    friend class TaskList;  // The only writer of `finished_`.
+    friend class TaskList;  // The only writer of `finished_` and `guide_`.
 
     void noteFinished(const Tool& tool, bool finished) {
         finished ? void(finished_.insert(&tool)) : void(finished_.erase(&tool));
@@ -60,6 +67,7 @@ private:
     void showPrev(bool shown);
     void letGo();
 
+    const TaskList* guide_ = nullptr;  ///< The page's list, which leads on whenever a tool has landed.
     std::unique_ptr<Station> station_;
     std::set<const Tool*> finished_;
 };

@@ -16,7 +16,8 @@ constexpr Tool eraser{.item = "reset", .symbol = "DlipGlossEraser_Level1", .home
 
 }  // namespace
 
-GlossStation::GlossStation(Level1_A& owner) : FaceStation(owner), tasks_(owner, {{&glossBrush}}) {
+GlossStation::GlossStation(Level1_A& owner)
+    : FaceStation(owner), tasks_(owner, {{&glossBrush}}, TaskList::Landing::quiet) {
     screen.item("lipGloss").input = Input::parts;
 }
 

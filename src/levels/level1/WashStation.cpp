@@ -110,8 +110,4 @@ void WashStation::putBack(const Tool& tool) {
     if (!soapy) face.openEyes();
 }
 
-void WashStation::landed(const Tool& /*tool*/) {
-    tasks_.guide();
-}
-
 }  // namespace marivelle::level1

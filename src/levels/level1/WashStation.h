@@ -18,7 +18,6 @@ public:
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void putBack(const Tool& tool) override;
-    void landed(const Tool& tool) override;
 
 private:
     void takeFaceWash();

@@ -36,7 +36,7 @@ std::vector<std::string> blobs() {
 }  // namespace
 
 ConditionerStation::ConditionerStation(Level2_A& owner)
-    : SpaStation(owner), scope_(owner.clip()), tasks_(owner, {{&shower}}) {
+    : SpaStation(owner), scope_(owner.clip()), tasks_(owner, {{&shower}}, TaskList::Landing::quiet) {
     unrinsed_.arm(screen.at("char"), blobs());
 }
 

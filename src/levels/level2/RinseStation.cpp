@@ -75,8 +75,4 @@ void RinseStation::steam() {
     if (head.drops.count() >= 6 && tasks_.finish(steamer)) screen.fx.playRandomExp();
 }
 
-void RinseStation::landed(const Tool& /*tool*/) {
-    tasks_.guide();
-}
-
 }  // namespace marivelle::level2

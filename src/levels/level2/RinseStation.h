@@ -14,7 +14,6 @@ public:
     std::string_view firstItem() const override { return "handShower"; }
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
-    void landed(const Tool& tool) override;
     void leave() override { water_.clear(); }
 
 private:

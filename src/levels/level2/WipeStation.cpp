@@ -63,8 +63,4 @@ void WipeStation::putBack(const Tool& /*tool*/) {
     head.settlePack();
 }
 
-void WipeStation::landed(const Tool& /*tool*/) {
-    tasks_.guide();
-}
-
 }  // namespace marivelle::level2

@@ -21,7 +21,7 @@ public:
     void hideNext();
     bool nextShown() const { return at("btnNext").visible; }
     /// Pulses that tray item while the page has work left, and Next after that.
-    void pointTo(std::string_view item);
+    void pointTo(std::string_view item) override;
 
 private:
     std::unique_ptr<Station> makeStation(int page) override;
