@@ -19,6 +19,14 @@ constexpr Tool wetTissue{.item = "wetTissue",
 
 }  // namespace
 
+// The cleanser can be spread again once it is off, so the palm is due whenever her face is bare.
+CleanserStation::CleanserStation(Level2_A& owner)
+    : SpaStation(owner),
+      cleanser_(head.at("cleanser")),
+      coat_(owner, cleanser_),
+      tasks_(owner, {{.tool = &palm, .doneWhen = [this] { return coat_.on(); }},
+                     {.tool = &wetTissue, .doneWhen = [this] { return !coat_.on(); }}}) {}
+
 void CleanserStation::press(const PointerEvent& event) {
     if (event.name() == palm.item) {
         screen.take(palm);
@@ -38,7 +46,7 @@ void CleanserStation::move(const PointerEvent& event) {
 void CleanserStation::spread(Point pointer) {
     head.drops.clear();
     if (!coat_.rub(pointer)) return;
-    screen.pulseTo(wetTissue.item);
+    tasks_.handOn(palm);
     screen.sendHome();
 }
 
@@ -52,10 +60,6 @@ void CleanserStation::wipe(Point pointer) {
 void CleanserStation::putBack(const Tool& tool) {
     coat_.settle();
     SpaStation::putBack(tool);
-}
-
-void CleanserStation::landed(const Tool& /*tool*/) {
-    screen.pulseTo(coat_.on() ? wetTissue.item : palm.item);
 }
 
 }  // namespace marivelle::level2

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Coat.h"
+#include "levels/common/Tasks.h"
 #include "levels/level2/Level2_A.h"
 
 namespace marivelle::level2 {
@@ -8,14 +9,12 @@ namespace marivelle::level2 {
 /// Cleanser, spread with the palm and wiped off with a wet tissue.
 class CleanserStation final : public SpaStation {
 public:
-    explicit CleanserStation(Level2_A& owner)
-        : SpaStation(owner), cleanser_(head.at("cleanser")), coat_(owner, cleanser_) {}
+    explicit CleanserStation(Level2_A& owner);
 
     std::string_view firstItem() const override { return "facialCleanser"; }
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void putBack(const Tool& tool) override;
-    void landed(const Tool& tool) override;
     void leave() override { cleanser_.visible = false; }
 
 private:
@@ -24,6 +23,7 @@ private:
 
     Clip& cleanser_;
     Coat coat_;
+    TaskList tasks_;
 };
 
 }  // namespace marivelle::level2

@@ -31,17 +31,6 @@ public:
     void washHair();
     void unwashHair();
 
-    /// The pack lies on the whole face; while it is being spread or wiped off, only a part of it shows.
-    bool packOn() const { return packOn_; }
-    void packSpread() { packOn_ = true; }
-    void packWiped() { packOn_ = false; }
-    /// Shows the pack if it is on, and hides it if not.
-    void settlePack() { at("facepack").visible = packOn_; }
-    void dropPack() {
-        packWiped();
-        settlePack();
-    }
-
     // Eyes count from 0, the left one first.
     bool hasSlice(int eye) const { return slices_.at(eye) != nullptr; }
     void placeSlice(int eye);
@@ -55,7 +44,6 @@ private:
     Scope scope_;
     Look& look_;
     std::array<ClipPtr, 2> slices_;
-    bool packOn_ = false;
 };
 
 }  // namespace marivelle::level2

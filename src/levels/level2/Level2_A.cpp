@@ -28,7 +28,8 @@ constexpr auto pages = std::to_array<TrayPage>({
 Level2_A::Level2_A(LevelScene& level, Look& look)
     : TrayScreen(level, "Level2_A", pages, look.comingFromMiniGame ? pack : rinse),
       look(look),
-      head(at("char"), look, random()) {
+      head(at("char"), look, random()),
+      facePack(*this, head.at("facepack")) {
     bringInBubble();
     if (look.packMixed()) fx.twinkle({132.45, 666.3}, 1.5);
     open();
@@ -72,7 +73,7 @@ void Level2_A::prepareFor(int page) {
     // The pack and the slices last only between the page that puts them on and the page that wipes them off.
     if (std::min(from, page) != pack) {
         head.dropSlices();
-        head.dropPack();
+        facePack.clear();
     }
     if (from == wipe && page == tan) {
         head.drops.clear();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "levels/common/Coat.h"
 #include "levels/common/TrayScreen.h"
 #include "levels/level2/Head.h"
 
@@ -14,6 +15,7 @@ public:
 
     Look& look;
     Head head;
+    Coat facePack;  ///< Spread on one page and wiped off on the next.
 
     /// Picks up one of the three showers, with the moves counted anew.
     void takeShower(const Tool& shower, bool withHint);

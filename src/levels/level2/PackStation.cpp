@@ -26,7 +26,12 @@ constexpr std::string_view bowlItem = "facepack";
 
 }  // namespace
 
-PackStation::PackStation(Level2_A& owner) : SpaStation(owner) {
+// The slices can be placed and dropped again and again, so they stay to do.
+PackStation::PackStation(Level2_A& owner)
+    : SpaStation(owner),
+      tasks_(owner,
+             {{.tool = &packBrush, .doneWhen = [&owner] { return owner.facePack.on(); }, .item = bowlItem},
+              {.tool = &eyeFruit}}) {
     Clip& bowl = screen.item(bowlItem);
     bowl.gotoAndStop(look.currentFacial);
     bowl.input = look.packMixed() ? Input::on : Input::self;
@@ -42,9 +47,9 @@ void PackStation::press(const PointerEvent& event) {
 
 void PackStation::takeBrush() {
     screen.take(packBrush).gotoAndStop(look.currentFacial);
-    if (head.packOn()) return;
+    if (screen.facePack.on()) return;
     head.at("facepack").gotoAndStop(look.currentFacial);
-    scratch_.emplace(screen, head.at("facepack"), StrokeMask::reveal, 60);
+    screen.facePack.spreadWith(60);
 }
 
 void PackStation::pressFruit() {
@@ -68,9 +73,8 @@ void PackStation::move(const PointerEvent& event) {
 }
 
 void PackStation::brush(Point pointer) {
-    if (!scratch_ || !hand.tip().touches(faceHit()) || !scratch_->brush(pointer)) return;
-    head.packSpread();
-    screen.pulseTo(eyeFruit.item);
+    if (!hand.tip().touches(faceHit()) || !screen.facePack.brush(pointer)) return;
+    tasks_.handOn(packBrush);
     screen.sendHome();
     screen.fx.playRandomExp();
 }
@@ -82,16 +86,12 @@ void PackStation::offerSlice(Point pointer) {
     head.placeSlice(eye);
     screen.playEffects("placed");
     screen.hints.learn(eyeFruit);
-    if (!head.packOn()) screen.pulseTo(bowlItem);
+    // A slice on her eye sends the child back to the bowl while there is no pack yet.
+    if (!screen.facePack.on()) tasks_.guide();
 }
 
 void PackStation::putBack(const Tool& /*tool*/) {
-    scratch_.reset();
-    head.settlePack();
-}
-
-void PackStation::landed(const Tool& /*tool*/) {
-    screen.pulseTo(head.packOn() ? eyeFruit.item : bowlItem);
+    screen.facePack.settle();
 }
 
 }  // namespace marivelle::level2

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
-
-#include "levels/common/FaceScratch.h"
 #include "levels/common/SidePanel.h"
+#include "levels/common/Tasks.h"
 #include "levels/level2/Level2_A.h"
 
 namespace marivelle::level2 {
@@ -17,7 +15,6 @@ public:
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void putBack(const Tool& tool) override;
-    void landed(const Tool& tool) override;
 
 private:
     void takeBrush();
@@ -26,7 +23,7 @@ private:
     void brush(Point pointer);
     void offerSlice(Point pointer);
 
-    std::optional<FaceScratch> scratch_;  ///< While the brush has something to do.
+    TaskList tasks_;
     Owned<SidePanel> panel_;
 };
 

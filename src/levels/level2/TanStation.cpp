@@ -12,7 +12,11 @@ constexpr Tool cottonBall{.item = "cottonBall",
 
 }  // namespace
 
-TanStation::TanStation(Level2_A& owner) : SpaStation(owner), scope_(owner.clip()) {
+TanStation::TanStation(Level2_A& owner)
+    : SpaStation(owner),
+      scope_(owner.clip()),
+      tan_(owner, head.at("facetan"), !look.tanerRemoved),
+      tasks_(owner, {{&cottonBall, &look.tanerRemoved}}) {
     screen.item(cottonBall.item).input = Input::off;
     scope_.onCue(screen.tray.page(), "tanerDroppingDone", [this](Clip&) { soakCotton(); });
 }
@@ -26,7 +30,7 @@ void TanStation::press(const PointerEvent& event) {
     } else if (event.name() == cottonBall.item) {
         prompt().gotoAndStop(1);
         screen.take(cottonBall);
-        if (!look.tanerRemoved) scratch_.emplace(screen, head.at("facetan"), StrokeMask::erase, 65);
+        tan_.wipeWith(65);
     }
 }
 
@@ -44,19 +48,14 @@ void TanStation::leave() {
 }
 
 void TanStation::move(const PointerEvent& event) {
-    if (!scratch_ || !faceHit().holds(event.position) || !scratch_->rub(event.position)) return;
-    look.tanerRemoved = true;
+    if (!tan_.working() || !faceHit().holds(event.position) || !tan_.rub(event.position)) return;
+    tasks_.record(cottonBall);
     screen.sendHome();
     screen.fx.playRandomExp();
 }
 
 void TanStation::putBack(const Tool& /*tool*/) {
-    scratch_.reset();
-    head.at("facetan").visible = !look.tanerRemoved;
-}
-
-void TanStation::landed(const Tool& /*tool*/) {
-    if (!look.tanerRemoved) screen.pulseTo(cottonBall.item);
+    tan_.settle();
 }
 
 }  // namespace marivelle::level2

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
-#include "levels/common/FaceScratch.h"
+#include "levels/common/Coat.h"
+#include "levels/common/Tasks.h"
 #include "levels/level2/Level2_A.h"
 
 namespace marivelle::level2 {
@@ -17,7 +16,6 @@ public:
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void putBack(const Tool& tool) override;
-    void landed(const Tool& tool) override;
 
 private:
     void soakCotton();
@@ -25,7 +23,8 @@ private:
     Clip& prompt() const { return screen.at("hand1"); }
 
     Scope scope_;
-    std::optional<FaceScratch> scratch_;  ///< While the cotton ball has something to do.
+    Coat tan_;
+    TaskList tasks_;
 };
 
 }  // namespace marivelle::level2

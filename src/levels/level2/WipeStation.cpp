@@ -25,8 +25,8 @@ WipeStation::WipeStation(Level2_A& owner)
 
 void WipeStation::press(const PointerEvent& event) {
     if (event.name() == wetWipe.item) {
-        screen.take(wetWipe, head.packOn());
-        if (head.packOn()) scratch_.emplace(screen, head.at("facepack"), StrokeMask::erase, 65);
+        screen.take(wetWipe, screen.facePack.on());
+        screen.facePack.wipeWith(65);
     }
     if (event.name() == dryWipe.item) screen.take(dryWipe);
     head.touch(event.target);
@@ -37,13 +37,12 @@ void WipeStation::move(const PointerEvent& event) {
 }
 
 void WipeStation::wipe(Point pointer) {
-    if (!scratch_ || !hand.clip().touches(faceHit())) return;
+    if (!screen.facePack.working() || !hand.clip().touches(faceHit())) return;
     if (screen.moveCntr.every(4)) {
         if (water_.alpha < 1) water_.alpha += 0.09;
         head.fadeInk(0.09);
     }
-    if (!scratch_->rub(pointer)) return;
-    head.packWiped();
+    if (!screen.facePack.rub(pointer)) return;
     tasks_.record(wetWipe);
     look.cleanFacepack = true;
     screen.sendHome();
@@ -59,8 +58,7 @@ void WipeStation::dry(Point pointer) {
 }
 
 void WipeStation::putBack(const Tool& /*tool*/) {
-    scratch_.reset();
-    head.settlePack();
+    screen.facePack.settle();
 }
 
 }  // namespace marivelle::level2

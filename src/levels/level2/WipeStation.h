@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "levels/common/FaceScratch.h"
 #include "levels/common/Tasks.h"
 #include "levels/level2/Level2_A.h"
 
@@ -24,7 +21,6 @@ private:
 
     Clip& water_;
     TaskList tasks_;
-    std::optional<FaceScratch> scratch_;  ///< While the wet wipe has something to do.
 };
 
 }  // namespace marivelle::level2
