@@ -23,7 +23,13 @@ constexpr int holdFrames = 15;
 }  // namespace
 
 CleanserStation::CleanserStation(Level1_A& owner)
-    : FaceStation(owner), scope_(owner.clip()), cleanser_(face.at("cleanser")), coat_(owner, cleanser_) {
+    : FaceStation(owner),
+      scope_(owner.clip()),
+      cleanser_(face.at("cleanser")),
+      coat_(owner, cleanser_),
+      // It can be spread again once it is off, so the palm is due whenever her face is bare.
+      tasks_(owner, {{.tool = &palm, .doneWhen = [this] { return coat_.on(); }},
+                     {.tool = &cottonBall, .doneWhen = [this] { return !coat_.on(); }}}) {
     screen.item(palm.item).gotoAndStop(look.facialCleanserColor);
 }
 
@@ -105,10 +111,6 @@ void CleanserStation::putBack(const Tool& /*tool*/) {
     hold_.cancel();
     coat_.settle();
     face.openEyes();
-}
-
-void CleanserStation::landed(const Tool& /*tool*/) {
-    screen.pulseTo(coat_.on() ? cottonBall.item : palm.item);
 }
 
 }  // namespace marivelle::level1

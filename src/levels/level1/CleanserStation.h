@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/Coat.h"
+#include "levels/common/Tasks.h"
 #include "levels/level1/Level1_A.h"
 
 namespace marivelle::level1 {
@@ -16,7 +17,6 @@ public:
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void putBack(const Tool& tool) override;
-    void landed(const Tool& tool) override;
 
 private:
     bool jarFilled() const { return look.facialCleanserColor != "empty"; }
@@ -30,6 +30,7 @@ private:
     Scope scope_;
     Clip& cleanser_;
     Coat coat_;
+    TaskList tasks_;
     Task hold_;  ///< The finger rests on the filled jar.
     ClipPtr prompt_;
 };

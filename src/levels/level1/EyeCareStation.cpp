@@ -35,6 +35,14 @@ void putAway(Clip& pad) {
 
 }  // namespace
 
+// The pads are done with while they are on, though the watch still runs.
+EyeCareStation::EyeCareStation(Level1_A& owner)
+    : FaceStation(owner),
+      scope_(owner.clip()),
+      tasks_(owner,
+             {{.tool = &plucker, .doneWhen = [this] { return look.eyebrowCuttingDone(); }},
+              {.tool = &eyePeel, .doneWhen = [this] { return bothPadsOn() || look.darkCircleGone; }}}) {}
+
 // Whatever the watch had done, the pads fall as spent ones.
 void EyeCareStation::leave() {
     for (const int side : {0, 1}) {
@@ -92,10 +100,9 @@ void EyeCareStation::pluck(int brow, int hair) {
     });
     hideFinishedArrows();
 
-    if (!look.eyebrowCuttingDone()) return;
-    screen.hints.learn(plucker);
-    screen.pulseTo(eyePeel.item);
-    screen.applaud();
+    if (!tasks_.finish(plucker)) return;
+    screen.fx.playRandomExp();
+    screen.sendHome();
 }
 
 void EyeCareStation::placePad(int side) {
@@ -124,11 +131,6 @@ void EyeCareStation::peelOff(int side) {
     peeling.gotoAndStop(1);
     peeling.at("eyePeel2").gotoAndPlay(2);
     scope_.onceCue(peeling, "over", [&peeling] { putAway(peeling); });
-}
-
-void EyeCareStation::landed(const Tool& /*tool*/) {
-    if (!look.eyebrowCuttingDone()) return screen.pulseTo(plucker.item);
-    if (!bothPadsOn() && !look.darkCircleGone) screen.pulseTo(eyePeel.item);
 }
 
 }  // namespace marivelle::level1

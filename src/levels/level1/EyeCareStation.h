@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/common/Tasks.h"
 #include "levels/level1/Level1_A.h"
 
 namespace marivelle::level1 {
@@ -7,13 +8,12 @@ namespace marivelle::level1 {
 /// Stray brow hairs are plucked, and two pads take the dark circles away while the stopwatch runs.
 class EyeCareStation final : public FaceStation {
 public:
-    explicit EyeCareStation(Level1_A& owner) : FaceStation(owner), scope_(owner.clip()) {}
+    explicit EyeCareStation(Level1_A& owner);
 
     std::string_view firstItem() const override { return "eyebrowPlucker"; }
     void leave() override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
-    void landed(const Tool& tool) override;
 
 private:
     // Sides count from 0, the left one first.
@@ -28,6 +28,7 @@ private:
     void peelOff(int side);
 
     Scope scope_;
+    TaskList tasks_;
 };
 
 }  // namespace marivelle::level1

@@ -21,6 +21,11 @@ constexpr Tool ice{.item = "ice",
 
 }  // namespace
 
+PimpleStation::PimpleStation(Level1_A& owner)
+    : FaceStation(owner),
+      tasks_(owner, {{.tool = &acneRemoval, .doneWhen = [this] { return look.acneRemovalToolUsed(); }},
+                     {.tool = &ice, .doneWhen = [this] { return look.pimpleActivityCompleted(); }}}) {}
+
 void PimpleStation::press(const PointerEvent& event) {
     if (event.name() == acneRemoval.item) screen.take(acneRemoval);
     // The arrow points at the first pimple, so it shows only while that one waits for the ice.
@@ -42,21 +47,13 @@ void PimpleStation::move(const PointerEvent& /*event*/) {
 void PimpleStation::pop(int pimple) {
     face.pimple(pimple).gotoAndStop(Face::popped);
     look.pimpleDone.at(pimple) = true;
-    if (!look.acneRemovalToolUsed()) return;
-    screen.pulseTo(ice.item);
-    screen.fx.celebrate();
-    screen.sendHome();
+    if (tasks_.finish(acneRemoval)) screen.sendHome();
 }
 
 void PimpleStation::heal(int pimple) {
     face.pimple(pimple).gotoAndStop("blank");
     look.pimpleRemoved.at(pimple) = true;
     if (look.pimpleActivityCompleted()) screen.applaud();
-}
-
-void PimpleStation::landed(const Tool& /*tool*/) {
-    if (!look.acneRemovalToolUsed()) return screen.pulseTo(acneRemoval.item);
-    if (!look.pimpleActivityCompleted()) screen.pulseTo(ice.item);
 }
 
 }  // namespace marivelle::level1

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/common/Tasks.h"
 #include "levels/level1/Level1_A.h"
 
 namespace marivelle::level1 {
@@ -7,16 +8,17 @@ namespace marivelle::level1 {
 /// Each pimple is popped, then iced away.
 class PimpleStation final : public FaceStation {
 public:
-    explicit PimpleStation(Level1_A& owner) : FaceStation(owner) {}
+    explicit PimpleStation(Level1_A& owner);
 
     std::string_view firstItem() const override { return "acneRemoval"; }
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
-    void landed(const Tool& tool) override;
 
 private:
     void pop(int pimple);
     void heal(int pimple);
+
+    TaskList tasks_;
 };
 
 }  // namespace marivelle::level1
