@@ -16,14 +16,12 @@ constexpr int combMoves = 60;
 
 }  // namespace
 
-CombStation::CombStation(Level4_A& owner) : SpaStation(owner) {
+CombStation::CombStation(Level4_A& owner)
+    : SpaStation(owner),
+      tasks_(owner, {{.tool = &comb, .doneWhen = [this] { return hair_ >= Hair::combed; }},
+                     {.tool = &scrunchy, .doneWhen = [this] { return hair_ == Hair::tied; }}}) {
     for (const char* style : {"hair.sHair", "hair.pHair"})
         heroine.at(style).gotoAndStop(screen.look.currentOil);
-}
-
-void CombStation::guide() {
-    if (hair_ == Hair::tied && !screen.nextShown()) return;
-    screen.pointTo(hair_ == Hair::combed ? scrunchy.item : comb.item);
 }
 
 void CombStation::press(const PointerEvent& event) {
@@ -55,9 +53,7 @@ void CombStation::smooth() {
 void CombStation::onHairChange() {
     hair_ = Hair::combed;
     screen.sendHome();
-    screen.hints.learn(comb);
-    screen.fx.celebrate();
-    guide();
+    tasks_.finish(comb);
 }
 
 void CombStation::tie() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/common/Tasks.h"
 #include "levels/level4/SpaStation.h"
 
 namespace marivelle::level4 {
@@ -18,12 +19,12 @@ public:
 private:
     enum class Hair { tangled, smoothing, combed, tied };
 
-    void guide() override;
     void smooth();
     void onHairChange();
     void tie();
 
     Hair hair_ = Hair::tangled;
+    TaskList tasks_;
 };
 
 }  // namespace marivelle::level4

@@ -27,11 +27,8 @@ std::vector<std::string> patchNames() {
 
 }  // namespace
 
-ConditionerStation::ConditionerStation(Level4_A& owner) : SpaStation(owner) {}
-
-void ConditionerStation::guide() {
-    screen.pointTo(!applied_ ? palm.item : !washed_ ? shower.item : towel.item);
-}
+ConditionerStation::ConditionerStation(Level4_A& owner)
+    : SpaStation(owner), tasks_(owner, {{&palm, &applied_}, {&shower, &washed_}, {&towel, &wrapped_}}) {}
 
 void ConditionerStation::press(const PointerEvent& event) {
     if (event.name() == palm.item) takeConditioner();
@@ -64,9 +61,7 @@ void ConditionerStation::spread(Point pointer) {
     const std::vector<ClipPtr> covered = patches_.consume(pointer);
     for (const ClipPtr& patch : covered) patch->alpha = 1;
     if (patches_.left().size() <= 5) screen.hints.learn(palm);
-    if (covered.empty() || !patches_.done()) return;
-    applied_ = true;
-    screen.pulseTo(shower.item);
+    if (!covered.empty() && patches_.done()) tasks_.handOn(palm);
 }
 
 void ConditionerStation::rinse(Point pointer) {
@@ -77,15 +72,11 @@ void ConditionerStation::rinse(Point pointer) {
         patches_.done() || (applied_ && std::ranges::all_of(patches_.left(), [](const ClipPtr& patch) {
                                 return patch->alpha <= 0;
                             }));
-    if (washed_ || !clean) return;
-    washed_ = true;
-    screen.pulseTo(towel.item);
-    screen.fx.celebrate();
-    screen.hints.learn(shower);
+    if (clean) tasks_.finish(shower);
 }
 
 void ConditionerStation::wrap() {
-    wrapped_ = true;
+    tasks_.record(towel);
     hand.drop();
     scope.cancelAll();
     for (const std::string& name : patchNames()) heroine.at(name).alpha = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/common/Tasks.h"
 #include "levels/common/ZoneSweep.h"
 #include "levels/level4/SpaStation.h"
 
@@ -16,7 +17,6 @@ public:
     void putBack(const Tool& tool) override;
 
 private:
-    void guide() override;
     void takeConditioner();
     void spread(Point pointer);
     void rinse(Point pointer);
@@ -26,6 +26,7 @@ private:
     bool applied_ = false;
     bool washed_ = false;
     bool wrapped_ = false;
+    TaskList tasks_;
 };
 
 }  // namespace marivelle::level4

@@ -35,15 +35,12 @@ constexpr int countsPerDrop = 25;
 
 }  // namespace
 
-DryerStation::DryerStation(Level4_A& owner) : SpaStation(owner) {
+DryerStation::DryerStation(Level4_A& owner)
+    : SpaStation(owner), tasks_(owner, {{&serum, &serumDone_}, {&dryer, &dried_}}) {
     heroine.letHairDown();
     heroine.setHairAlpha("hair2", 1);
     heroine.setHairAlpha("oilMC", 0);
     heroine.setHairAlpha("defaultHair", 0);
-}
-
-void DryerStation::guide() {
-    screen.pointTo(serumDone_ ? dryer.item : serum.item);
 }
 
 void DryerStation::press(const PointerEvent& event) {
@@ -76,10 +73,9 @@ void DryerStation::spray() {
     if (!screen.moveCntr.every(serumMoves)) return;
     fadeFront("serumHair", 1.5, 1);
     screen.at("serumTargets").visible = false;
-    screen.fx.celebrate();
-    screen.hints.learn(serum);
+    tasks_.celebrate(serum);
     hand.putAway();
-    finish(serumDone_);
+    finish(serum);
 }
 
 // The wetter she still is, the faster the drops run.
@@ -90,16 +86,14 @@ void DryerStation::blow() {
     if (zones_.consume(hand.tip()) == 0 || zones_.left() > 0) return;
     fadeFront("fHair", 1.5, 1);
     fadeFront("hair2", 1.5, 0);
-    scope.after(1.5, [this] { finish(dried_); });
-    screen.fx.celebrate();
-    screen.hints.learn(dryer);
+    scope.after(1.5, [this] { finish(dryer); });
+    tasks_.celebrate(dryer);
     screen.fx.playRandomExp();
 }
 
-void DryerStation::finish(bool& step) {
-    step = true;
-    if (serumDone_ && dried_) return screen.showNext();
-    guide();
+void DryerStation::finish(const Tool& tool) {
+    tasks_.record(tool);
+    serumDone_&& dried_ ? screen.showNext() : tasks_.guide();
 }
 
 void DryerStation::putBack(const Tool& /*tool*/) {

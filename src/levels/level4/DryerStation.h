@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/common/Tasks.h"
 #include "levels/level4/SpaStation.h"
 #include "levels/level4/Targets.h"
 
@@ -16,15 +17,16 @@ public:
     void putBack(const Tool& tool) override;
 
 private:
-    void guide() override;
     void takeDryer();
     void spray();
     void blow();
-    void finish(bool& step);
+    /// Next shows once both are done.
+    void finish(const Tool& tool);
 
     Targets zones_;
     bool serumDone_ = false;
     bool dried_ = false;
+    TaskList tasks_;
 };
 
 }  // namespace marivelle::level4

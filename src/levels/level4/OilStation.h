@@ -18,12 +18,14 @@ public:
     bool stroke(const PointerEvent& event) override;
     void pressWithTool() override;
     void lift() override;
+    void landed(const Tool& /*tool*/) override { guide(); }
 
 private:
     /// How far the side that she shows has come.
     enum class Oiling { bare, pouring, rubbing, rubbedIn };
 
-    void guide() override;
+    /// Leads her through both sides, with hints and prompts as much as with tools.
+    void guide();
     void takeBottle();
     void pourAtTip();
     void oilDroppingDone();

@@ -27,14 +27,14 @@ constexpr std::size_t foamCap = 19;
 }  // namespace
 
 ShampooStation::ShampooStation(Level4_A& owner)
-    : SpaStation(owner), foam_(owner.scope, owner.random(), foamCap) {
+    : SpaStation(owner),
+      foam_(owner.scope, owner.random(), foamCap),
+      // Her hair is washed for good once the shower has shown Next, which a new palmful hides again.
+      tasks_(owner,
+             {{&palm, &lathered_}, {.tool = &shower, .doneWhen = [this] { return screen.nextShown(); }}}) {
     heroine.letHairDown();
     // The foam grows at the finger, but lies only on her hair: never over her face or eyes.
     foam_.keepWithin(heroine.at("latherArea"));
-}
-
-void ShampooStation::guide() {
-    screen.pointTo(lathered_ ? shower.item : palm.item);
 }
 
 void ShampooStation::press(const PointerEvent& event) {
@@ -80,11 +80,11 @@ void ShampooStation::lather(Point pointer) {
     hand.clip().raise();
 
     if (zones_.left() > zonesSpared) return;
-    lathered_ = true;
+    tasks_.record(palm);
     screen.hints.learn(palm);
     if (zones_.left() > 0) return;
-    screen.fx.celebrate();
-    guide();
+    tasks_.celebrate(palm);
+    tasks_.guide();
 }
 
 void ShampooStation::rinse(Point pointer) {
@@ -95,8 +95,7 @@ void ShampooStation::rinse(Point pointer) {
     for (Clip* oil : heroine.hair("oilMC")) oil->alpha -= 0.09;
     if (washed_ || !looksWashed()) return;
     washed_ = true;
-    screen.fx.celebrate();
-    screen.hints.learn(shower);
+    tasks_.celebrate(shower);
     screen.fx.playRandomExp();
 }
 

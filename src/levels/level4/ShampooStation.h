@@ -2,6 +2,7 @@
 
 #include "levels/common/Foam.h"
 #include "levels/common/SidePanel.h"
+#include "levels/common/Tasks.h"
 #include "levels/level4/SpaStation.h"
 #include "levels/level4/Targets.h"
 
@@ -19,7 +20,6 @@ public:
     void leave() override { foam_.dropAll(50, 100); }
 
 private:
-    void guide() override;
     void pressShampoo();
     void choose(const std::string& key);
     void lather(Point pointer);
@@ -31,7 +31,8 @@ private:
     Targets zones_;
     std::string foamSymbol_;  ///< Empty until a shampoo is chosen.
     bool lathered_ = false;
-    bool washed_ = false;
+    bool washed_ = false;  ///< Celebrated once.
+    TaskList tasks_;
 };
 
 }  // namespace marivelle::level4

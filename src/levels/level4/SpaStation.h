@@ -12,15 +12,9 @@ inline constexpr std::array hairHint{HintPicture{"HairHint_Level4", {239.85, 390
 
 /// A page of the spa's tray. A child cannot skip it, so whenever the hand is empty it shows what to do next.
 class SpaStation : public Station {
-public:
-    void landed(const Tool& /*tool*/) final { guide(); }
-
 protected:
     explicit SpaStation(Level4_A& owner)
         : screen(owner), heroine(owner.heroine), hand(owner.hand), scope(owner.clip()) {}
-
-    /// Points to the first thing that is still to be done.
-    virtual void guide() = 0;
 
     bool onCrown(Point point) const { return screen.at("hitHair1").holds(point); }
     bool onHair(Point point) const {

@@ -14,7 +14,6 @@ public:
     void press(const PointerEvent& event) override;
 
 private:
-    void guide() override { screen.pointTo(firstItem()); }
     void start();
     void raise();
     void steamerDone();
