@@ -6,15 +6,20 @@ scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 cmake --install "$1" --prefix "$scratch" >/dev/null
 cd /
-# The display's own libraries keep memory until the process ends. There is no audio device, on purpose.
-export XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=none ASAN_OPTIONS=detect_leaks=0
+# There is no audio device, on purpose, and no message bus: the game needs none, and looking for one leaves memory
+# behind in the bus's library.
+export XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=none DBUS_SESSION_BUS_ADDRESS=disabled:
+# The graphics driver is unloaded as the game ends with its memory still allocated, which the leak checker would
+# lay at our door. The library preloaded into the game keeps every library loaded, so that the checker finds that
+# memory held by the driver, and only a leak of ours fails the test.
+marivelle=(env LD_PRELOAD="$2" ASAN_OPTIONS=verify_asan_link_order=0 "$scratch/bin/marivelle")
 
-if env -u DISPLAY -u WAYLAND_DISPLAY "$scratch/bin/marivelle" 2>"$scratch/complaint"; then
+if env -u DISPLAY -u WAYLAND_DISPLAY "${marivelle[@]}" 2>"$scratch/complaint"; then
   echo "it ran without a display" && exit 1
 fi
 grep -q '^marivelle: ' "$scratch/complaint"
 
-"$scratch/bin/marivelle" --size 480x800 &
+"${marivelle[@]}" --size 480x800 &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name Marivelle)
 xdotool windowfocus "$window"
