@@ -149,9 +149,18 @@ Load idleLoad(Size size, const std::string& setup, int frames) {
     return {load.game / milliseconds, load.bare / milliseconds};
 }
 
-void gameFirstFrame(Size size) {
+double bareFirstFrame(Size size) {
+    const auto start = Clock::now();
+    BareLoop bare(size);
+    bare.frame();
+    return since(start);
+}
+
+double gameFirstFrame(Size size) {
+    const auto start = Clock::now();
     GameRun game(size);
     game.show(game.run.shell().drawList());
+    return since(start);
 }
 
 void playJourney(Size size) {
@@ -184,9 +193,7 @@ FreshProcess::FreshProcess(const std::function<double()>& work) {
         close(channel[0]);
         Cost cost;
         try {
-            const auto start = Clock::now();
             cost.result = work();
-            cost.milliseconds = since(start);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s\n", error.what());
             _exit(1);

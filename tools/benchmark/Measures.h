@@ -46,7 +46,10 @@ struct Load {
 /// is doing meanwhile.
 Load idleLoad(Size size, const std::string& setup, int frames);
 
-void gameFirstFrame(Size size);
+/// Each makes its window and draws its first picture, and returns the milliseconds from its start until that
+/// picture is finished. Closing down afterwards is not the first frame, and does not count.
+double bareFirstFrame(Size size);
+double gameFirstFrame(Size size);
 
 /// Plays the whole journey from a new store, drawing every new picture.
 void playJourney(Size size);
@@ -55,7 +58,6 @@ void playJourney(Size size);
 double heapGrowth(Size size);
 
 struct Cost {
-    double milliseconds = 0;
     double peakMiB = 0;
     double result = 0;
 };

@@ -48,8 +48,8 @@ void reportRatio(const std::string& what, double game, double beside, double lim
 void measureStart() {
     std::vector<double> bare, game;
     for (int i = 0; i < 9; ++i) {
-        bare.push_back(inFreshProcess([] { return BareLoop(small).frame(); }).milliseconds);
-        game.push_back(inFreshProcess([] { return gameFirstFrame(small), 0; }).milliseconds);
+        bare.push_back(inFreshProcess([] { return bareFirstFrame(small); }).result);
+        game.push_back(inFreshProcess([] { return gameFirstFrame(small); }).result);
     }
     reportRatio("first frame (ratio)", percentile(game, 0.5), percentile(bare, 0.5), 1.5);
 }
@@ -138,7 +138,8 @@ int main(int argc, char** argv) try {
     app.add_option("MEASURE", chosen, "Only these, of: " + CLI::detail::join(names, " "))
         ->check(CLI::IsMember(names));
     app.footer(R"(Measures:
-  start   the first frame, each in a fresh process; the medians of nine (ratio)
+  start   the first frame, each in a fresh process, timed until it is finished; the
+          medians of nine (ratio)
   memory  the peak of the whole journey at 480x800, drawing every new picture, over the
           bare loop's (difference), and the heap after the chapters twice over once (ratio)
   idle    CPU, with the renderer's threads, on four still screens, each turn of the
