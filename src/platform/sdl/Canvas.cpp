@@ -102,8 +102,15 @@ void Canvas::present() {
 
 void Canvas::fill(Colour colour) {
     const SDL_Rect all = toSdl(clips_.back());
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     setColour(renderer_, colour);
+    // A clear gives the same pixels and draws nothing, so the first frame, the splash's bare colour, needs no
+    // shader made for it. It takes no notice of the clip, so only a fill of the whole target can be one.
+    const SDL_Rect target{0, 0, viewport_.size().width, viewport_.size().height};
+    if (SDL_RectEquals(&all, &target)) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &all);
 }
 
