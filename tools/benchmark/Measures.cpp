@@ -55,8 +55,10 @@ double cpuTimeOf(const std::function<void()>& work) {
 /// The real game with real sound and a new store, played by scripts. Unless a stepper says otherwise it
 /// draws nothing.
 struct GameRun {
-    explicit GameRun(Size size)
-        : video({.size = size, .offscreen = true, .fonts = MARIVELLE_ASSET_DIR "/fonts"}) {}
+    /// With a mixer of its own, or with that of a game beside it.
+    explicit GameRun(Size size, std::shared_ptr<Audio> sound = openAudio(MARIVELLE_ASSET_DIR "/sound"))
+        : video({.size = size, .offscreen = true, .fonts = MARIVELLE_ASSET_DIR "/fonts"}),
+          audio(std::move(sound)) {}
 
     /// Draws the list unless it is the picture on show, as the main loop does. True if it drew.
     bool show(DrawList list) {
@@ -73,7 +75,7 @@ struct GameRun {
     }
 
     SdlVideo video;
-    std::unique_ptr<Audio> audio = openAudio(MARIVELLE_ASSET_DIR "/sound");
+    std::shared_ptr<Audio> audio;
     MemoryStorage storage;
     playtest::Run run{video, *audio, storage, 1};
     playtest::Player player{run, 1};
@@ -124,6 +126,36 @@ Frames busyFrames(Size size, const std::string& setup, const std::string& measur
     };
     game.play(measured);
     return frames;
+}
+
+StrokeEnds strokeEnds(Size size, const std::string& setup, const std::string& block, int blocks,
+                      int measured) {
+    GameRun late(size);
+    // One mixer, since each game stops all sound when its scene starts.
+    GameRun early(size, late.audio);
+    std::vector<double>* timed = nullptr;
+    auto picture = Clock::now();
+    for (GameRun* game : {&late, &early}) {
+        game->play(setup);
+        game->show(game->run.shell().drawList());
+        game->run.stepper = [game, &timed, &picture](Shell& shell) {
+            shell.step();
+            if (game->show(shell.drawList()) && timed) {
+                timed->push_back(since(picture));
+                picture = Clock::now();
+            }
+        };
+    }
+    for (int i = measured; i < blocks; ++i) late.play(block);
+    StrokeEnds ends;
+    for (int i = 0; i < measured; ++i) {
+        for (auto [game, pictures] : {std::pair{&late, &ends.late}, std::pair{&early, &ends.early}}) {
+            timed = pictures;
+            picture = Clock::now();
+            game->play(block);
+        }
+    }
+    return ends;
 }
 
 Load idleLoad(Size size, const std::string& setup, int frames) {

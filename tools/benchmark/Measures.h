@@ -35,6 +35,19 @@ struct Frames {
 /// Plays the `setup` script unseen, and then `measured`, drawing each new picture.
 Frames busyFrames(Size size, const std::string& setup, const std::string& measured);
 
+/// The pictures of a long paint stroke near its end, and those of a new one at its start.
+struct StrokeEnds {
+    std::vector<double> late;
+    std::vector<double> early;
+};
+
+/// Plays `setup` in two games, and then `block`, which goes on with the stroke: in one game `blocks` times,
+/// and in the other as many as are measured at each end. The measured blocks take turns, one of each game, so
+/// that what the machine does meanwhile weighs on both alike. Every picture is drawn, and each is timed with
+/// the steps that led to it.
+StrokeEnds strokeEnds(Size size, const std::string& setup, const std::string& block, int blocks,
+                      int measured);
+
 /// Shares of one core, of every thread.
 struct Load {
     double game = 0;

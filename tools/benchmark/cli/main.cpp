@@ -28,10 +28,15 @@ std::string turnPages(int count) {
     return "start Level1\nwait 40\nrepeat " + std::to_string(count) + "\ntap btnNext\nwait 17\nend\n";
 }
 
-// It keeps to one eyelid, so that the stroke never finishes.
+std::string paintSetup() {
+    return turnPages(6) + "tap eyeshadow\nwait 10\npress eyeshadowBrush\nwait 20\naim es1";
+}
+
+/// A hundred moves of the stroke. It keeps to one eyelid, so that the stroke never finishes.
+constexpr auto paintMoves = "scribble hitEyeshadow1 100";
+
 Screen painting(int moves) {
-    return {"painting", turnPages(6) + "tap eyeshadow\nwait 10\npress eyeshadowBrush\nwait 20\naim es1",
-            "repeat " + std::to_string(moves / 100) + "\nscribble hitEyeshadow1 100\nend"};
+    return {"painting", paintSetup(), "repeat " + std::to_string(moves / 100) + "\n" + paintMoves + "\nend"};
 }
 
 void report(const std::string& what, double game, double beside, const char* unit, double figure,
@@ -106,11 +111,11 @@ void measureFrames() {
     }
 }
 
+// The last 300 of 2400 moves, against the first 300 of a new stroke.
 void measureLongStroke() {
-    const Screen stroke = painting(2400);
-    const std::vector<double> moves = busyFrames(small, stroke.setup, stroke.measured).game;
-    reportRatio("paint move, end of stroke and start", percentile({moves.end() - 300, moves.end()}, 0.5),
-                percentile({moves.begin(), moves.begin() + 300}, 0.5), 1.2);
+    const StrokeEnds ends = strokeEnds(small, paintSetup(), paintMoves, 24, 3);
+    reportRatio("paint move, end of stroke and start", percentile(ends.late, 0.5),
+                percentile(ends.early, 0.5), 1.2);
 }
 
 void measureSize() {
@@ -146,7 +151,8 @@ int main(int argc, char** argv) try {
           main loop on time (ratio to the bare loop at the game's 30 frames a second)
   frames  the 99th-percentile frame on four busy screens at 1080x1920 (ratio), and
           the 99th-percentile CPU time of the game's own work in a step (ms)
-  stroke  a paint move at the end of a long stroke, against one at its start (ratio)
+  stroke  a paint move at the end of a long stroke, against one at its start, the two
+          strokes played by two games in turns of a hundred moves (ratio)
   size    the program and its assets (MiB)
 One run takes a few minutes; the journey goes on beside the other measures.)");
     CLI11_PARSE(app, argc, argv);
