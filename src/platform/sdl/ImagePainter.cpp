@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "platform/sdl/Patches.h"
@@ -114,10 +115,11 @@ bool isUpright(const Matrix& matrix) {
 
 /// Moves a backdrop by under a pixel, so that its texels lie on pixels. Its size was rounded up, so no seam
 /// opens beside it. Narrower pictures stay where they are: they are parts of figures, and must move as one.
-Matrix snapped(Matrix matrix, const Rect& area, Size texels, double stageWidth) {
+/// None for those.
+std::optional<Matrix> snapped(Matrix matrix, const Rect& area, Size texels, double stageWidth) {
     const Rect box = matrix.apply(area);
     const bool fits = std::abs(box.width - texels.width) < 1 && std::abs(box.height - texels.height) < 1;
-    if (!isUpright(matrix) || !fits || box.width < stageWidth - 1) return matrix;
+    if (!isUpright(matrix) || !fits || box.width < stageWidth - 1) return std::nullopt;
 
     matrix.a = std::copysign(texels.width / area.width, matrix.a);
     matrix.d = std::copysign(texels.height / area.height, matrix.d);
@@ -210,7 +212,17 @@ void ImagePainter::draw(const DrawImage& command, Canvas& canvas) {
 
     Rendition& rendition = bestFor(command);
     if (!rendition.colour) return;
-    matrix = snapped(matrix, image.area, rendition.size, stageArea.width * viewport_.scale());
+    const std::optional<Matrix> onPixels =
+        snapped(matrix, image.area, rendition.size, stageArea.width * viewport_.scale());
+    if (onPixels) matrix = *onPixels;
+    // Texels that lie on pixels look the same taken one by one, which costs less than blending neighbours.
+    if (rendition.crisp != onPixels.has_value()) {
+        rendition.crisp = onPixels.has_value();
+        // Else the draws that the renderer still holds back would be sampled anew too.
+        SDL_RenderFlush(renderer_);
+        SDL_SetTextureScaleMode(rendition.colour.get(),
+                                rendition.crisp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
     const float keep = command.paint.keep * alpha;
     const Blend blend = fillsDisplay(command, rendition) ? Blend::replace : Blend::over;
     // Turned patches would not meet exactly.

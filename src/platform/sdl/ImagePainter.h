@@ -34,6 +34,7 @@ private:
         bool decoded = false;  ///< It is tried once: a damaged picture stays without a texture.
         Rect opaque;           ///< For a backdrop: a part, in its own units, through which nothing shows.
         bool drawn = false;    ///< Since it was decoded.
+        bool crisp = false;    ///< Its colour is sampled texel by texel, not smoothly.
         std::int64_t lastUsed = 0;  ///< The count of sweeps when it was last prepared or drawn.
         std::vector<Rect> patches;  ///< Outside them it is clear.
         TextureHandle colour;

@@ -150,6 +150,18 @@ TEST(SdlVideo, KeepsABackdropCrispBetweenPixels) {
     EXPECT_THAT(screen(301, 50), IsAbout(white));
 }
 
+TEST(SdlVideo, PutsEachTexelOfABackdropOnAPixelOfItsOwn) {
+    const auto noise = [](int x, int y) {
+        return solid | ((x * 73U + y * 151U) * 2654435761U >> 8 & 0xFFFFFF);
+    };
+    const Image backdrop = picture({0, 0, 480, 200}, noise);
+    Screen screen;
+    screen.show({at(backdrop, {0.4, -0.3})});
+    for (int y = 1; y < 199; ++y) {
+        for (int x = 1; x < 479; ++x) ASSERT_EQ(screen(x, y), noise(x, y) & 0xFFFFFF) << x << "," << y;
+    }
+}
+
 TEST(SdlVideo, DrawsEveryPartOfAHollowPictureExactlyOnce) {
     const auto inRing = [](int x, int y) { return std::abs(std::hypot(x - 150, y - 150) - 125) < 20; };
     const Image ring = picture({0, 0, 300, 300}, [&](int x, int y) { return inRing(x, y) ? 0x80FFFFFF : 0; });
