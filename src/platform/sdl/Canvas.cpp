@@ -62,7 +62,8 @@ bool Canvas::canDrawWith(SDL_Renderer* renderer) {
 Canvas::Canvas(SDL_Renderer* renderer, const Viewport& viewport)
     : renderer_(renderer),
       viewport_(viewport),
-      picture_(makeTexture(renderer, viewport.size(), SDL_TEXTUREACCESS_TARGET)) {
+      picture_(makeTexture(renderer, viewport.size(), SDL_TEXTUREACCESS_TARGET)),
+      pacer_(renderer, picture_.get()) {
     if (picture_) SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeNearest);
 }
 
@@ -94,6 +95,7 @@ void Canvas::redraw(const Rect& box) {
 
 void Canvas::present() {
     if (onDisplay_) return;
+    pacer_.turn();
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
@@ -173,7 +175,9 @@ void Canvas::endLayer(Blend blend) {
 
 void Canvas::aimAtTop() {
     SDL_Texture* base = onDisplay_ ? nullptr : picture_.get();
-    SDL_SetRenderTarget(renderer_, depth() == 0 ? base : layers_[depth() - 1].get());
+    SDL_Texture* const target = depth() == 0 ? base : layers_[depth() - 1].get();
+    if (target != SDL_GetRenderTarget(renderer_)) pacer_.turn();
+    SDL_SetRenderTarget(renderer_, target);
     const SDL_Rect clip = toSdl(clips_.back());
     SDL_RenderSetClipRect(renderer_, &clip);
 }

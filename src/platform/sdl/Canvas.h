@@ -7,6 +7,7 @@
 #include "base/Geometry.h"
 #include "platform/Viewport.h"
 #include "platform/sdl/Handles.h"
+#include "platform/sdl/Pacer.h"
 
 namespace marivelle {
 
@@ -63,6 +64,7 @@ private:
     Viewport viewport_;
     std::vector<Rect> clips_;            ///< The display's, then one for each open layer; whole pixels.
     TextureHandle picture_;              ///< The display's, kept: a shown frame leaves it undefined.
+    Pacer pacer_;                        ///< After the picture, by which it finds the renderer's context.
     bool onDisplay_ = false;             ///< Drawing goes straight on the display, not on `picture_`.
     std::vector<TextureHandle> layers_;  ///< One for each depth reached so far, as large as the display.
     std::vector<SDL_Vertex> corners_;    ///< Of all the patches of a texture, which are drawn in one go.
