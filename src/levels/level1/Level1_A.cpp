@@ -38,7 +38,8 @@ Level1_A::Level1_A(LevelScene& level, Look& look)
     if (look.faceWashActivityCompleted && look.handShowerActivityCompleted) face.washPimples();
     // Showered and not dried, she comes back as wet as she was, though the water shows only under the shower.
     if (look.handShowerActivityCompleted) face.at("waterDrops").alpha = look.towelActivityCompleted ? 0 : 1;
-    if (look.facialCleanserColor != "empty") fx.showSparkle({86.05, 646.9}, 1.5);
+    // A cleanser brought back from the workshop sparkles without a chime: it chimed as it was made.
+    if (look.facialCleanserColor != "empty") fx.twinkle({86.05, 646.9}, 1.5);
     at("btnPrev").raise();
     nextPulse_.start(at("btnNext"));
 
