@@ -24,7 +24,11 @@ void Hand::flyHome(Action landed) {
     work_.hush();
     constexpr double seconds = 0.4;
     if (tool.shrinks) scope_.tween(*clip_, seconds, {.scale = 0.5, .alpha = 0.4});
-    flight_ = scope_.tween(*clip_, seconds, {.x = tool.home.x, .y = tool.home.y, .rotation = 0})
+    const Clip* item = work_.item();
+    const Point home = tool.homeIsItem && item != nullptr
+                           ? clip_->parent()->stageMatrix().inverted().apply(item->toStage())
+                           : tool.home;
+    flight_ = scope_.tween(*clip_, seconds, {.x = home.x, .y = home.y, .rotation = 0})
                   .then([this, &tool, landed = std::move(landed)] {
                       if (tool.hushesOnLanding) work_.hush();
                       putAway();

@@ -25,6 +25,7 @@ struct Tool {
     std::string_view item;    ///< The path of its tray item.
     std::string_view symbol;  ///< The class of the clip that is carried; none for a tool that is pressed.
     Point home;               ///< Where it flies when it is let go.
+    bool homeIsItem = false;  ///< It flies to where its tray item stands when it is let go, not to `home`.
     Away away = Away::nextFrame;
     double turn = 0;    ///< The angle at which it is held.
     bool runs = false;  ///< It shows its second frame while it is held.

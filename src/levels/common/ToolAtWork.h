@@ -26,6 +26,8 @@ public:
 
     /// Null while no tool is out.
     const Tool* tool() const { return tool_; }
+    /// Its tray item, or null.
+    const Clip* item() const { return item_.get(); }
 
 private:
     PlayEffect effects_;

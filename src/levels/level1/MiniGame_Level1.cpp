@@ -41,7 +41,12 @@ constexpr Recipe recipe{
     .vesselZone = "hitJar",
     .liquid = "jarLiquid",
     .stirFrame = 2,
-    .spatula = {.item = "spatula", .symbol = "Dspatula_Level1", .home = {240, 740.15}, .away = Away::blank},
+    // Taken while it still slides in, it goes back to where it has got to.
+    .spatula = {.item = "spatula",
+                .symbol = "Dspatula_Level1",
+                .home = {240, 740.15},
+                .homeIsItem = true,
+                .away = Away::blank},
     .scoop = {.item = "jar.spatula2",
               .symbol = "Dspatula_Level1",
               .home = {259.4, 348.4},
