@@ -28,6 +28,7 @@ void MiniGame_Level2::offer(std::string_view name) {
 }
 
 void MiniGame_Level2::onPress(const PointerEvent& event) {
+    if (hand.flying()) return;
     if (hand.holds(dipper) && at("hitBowl").holds(event.position)) dip();
     if (hand.holds(blender)) putBlenderBack();
     if (hand.tool() != nullptr) return;
