@@ -62,7 +62,7 @@ void EyeCareStation::press(const PointerEvent& event) {
     }
     if (event.name() == eyePeel.item) screen.take(eyePeel, !look.darkCircleGone);
     for (const int side : {0, 1}) {
-        const bool spent = pad(side).visible && look.darkCircleGone && !screen.stopwatch.shown();
+        const bool spent = pad(side).visible && screen.darkCircleRemoved && !screen.stopwatch.shown();
         if (spent && &event.target == &padZone(side)) peelOff(side);
     }
 }
@@ -119,7 +119,7 @@ void EyeCareStation::placePad(int side) {
     };
     showPads(1);
     const auto removeDarkCircle = [this] {
-        look.darkCircleGone = true;
+        screen.darkCircleRemoved = look.darkCircleGone = true;
         face.dress();
     };
     screen.stopwatch.start({.due = removeDarkCircle, .over = [showPads] { showPads("ani1"); }});

@@ -14,6 +14,8 @@ public:
 
     Look& look;
     Face face;
+    /// The stopwatch has taken the dark circles off on this screen; the pads come off only after that.
+    bool darkCircleRemoved = false;
     /// Notes `shade` as the one last brushed on in full. False if it already was: the same shade again earns
     /// no second celebration.
     bool notePowderApplied(const std::string& shade) {
