@@ -51,7 +51,14 @@ void Run::restart() {
 }
 
 int Run::heard(const std::string& effect) const {
-    return countOf(shell_->sound().effectsSent(), effect) - countOf(heardBefore_, effect);
+    if (!effect.ends_with('*'))
+        return countOf(shell_->sound().effectsSent(), effect) - countOf(heardBefore_, effect);
+    const std::string_view prefix = std::string_view(effect).substr(0, effect.size() - 1);
+    int count = 0;
+    for (const auto& [name, sent] : shell_->sound().effectsSent()) {
+        if (name.starts_with(prefix)) count += sent - countOf(heardBefore_, name);
+    }
+    return count;
 }
 
 void Run::start(SceneKey key) {
