@@ -1,5 +1,7 @@
 #include "levels/level2/Head.h"
 
+#include <utility>
+
 #include "stage/Stage.h"
 
 namespace marivelle::level2 {
@@ -66,12 +68,24 @@ void Head::placeSlice(int eye) {
 
 void Head::dropSlice(int eye) {
     if (!hasSlice(eye)) return;
+    clearFalling(eye);
     Clip& slice = *slices_.at(eye);
     slice.input = Input::off;
-    scope_.tween(slice, 0.3, {.y = slice.y + 50, .alpha = 0}, Ease::cubicOut).then([&slice] {
-        slice.remove();
+    scope_.tween(slice, 0.3, {.y = slice.y + 50, .alpha = 0}, Ease::cubicOut).then([this, eye] {
+        clearFalling(eye);
     });
-    slices_.at(eye).reset();
+    falling_.at(eye) = std::move(slices_.at(eye));
+}
+
+void Head::clearFalling(int eye) {
+    if (const ClipPtr slice = std::exchange(falling_.at(eye), nullptr)) {
+        scope_.stage().stopTweens(*slice);
+        slice->remove();
+    }
+}
+
+void Head::clearFalling() {
+    for (const int eye : {0, 1}) clearFalling(eye);
 }
 
 void Head::dropSlices() {

@@ -39,11 +39,16 @@ public:
     void dropSlices();
     /// Lets the pressed clip fall off if it is a slice.
     void touch(const Clip& pressed);
+    /// Takes away at once what is still falling.
+    void clearFalling();
 
 private:
+    void clearFalling(int eye);
+
     Scope scope_;
     Look& look_;
     std::array<ClipPtr, 2> slices_;
+    std::array<ClipPtr, 2> falling_;
 };
 
 }  // namespace marivelle::level2

@@ -56,6 +56,7 @@ void PackStation::pressFruit() {
     if (!panel_) {
         panel_ = makeView<SidePanel>(screen, "EyeFruitPannel_Level2");
     } else if (screen.item(eyeFruit.item).label() != "default") {
+        head.clearFalling();
         screen.take(eyeFruit).gotoAndStop(look.currentEyeFruit);
     }
 }
