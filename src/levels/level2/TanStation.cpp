@@ -38,6 +38,8 @@ void TanStation::soakCotton() {
     Clip& cotton = screen.item(cottonBall.item);
     cotton.input = Input::self;
     cotton.nextFrame();
+    // Every drop brings the hand up, though a pick-up or a page turn on an earlier visit put it away.
+    prompt().gotoAndStop("tap");
     prompt().raise();
     screen.pulse.start(cotton);
 }
