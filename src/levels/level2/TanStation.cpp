@@ -16,7 +16,8 @@ TanStation::TanStation(Level2_A& owner)
     : SpaStation(owner),
       scope_(owner.clip()),
       tan_(owner, head.at("facetan"), !look.tanerRemoved),
-      tasks_(owner, {{&cottonBall, &look.tanerRemoved}}) {
+      // The screen keeps the cotton ball's task: one built after the kitchen calls for it again.
+      tasks_(owner, {{&cottonBall}}) {
     screen.item(cottonBall.item).input = Input::off;
     scope_.onCue(screen.tray.page(), "tanerDroppingDone", [this](Clip&) { soakCotton(); });
 }
@@ -52,6 +53,7 @@ void TanStation::leave() {
 void TanStation::move(const PointerEvent& event) {
     if (!tan_.working() || !faceHit().holds(event.position) || !tan_.rub(event.position)) return;
     tasks_.record(cottonBall);
+    look.tanerRemoved = true;
     screen.sendHome();
     screen.fx.playRandomExp();
 }
