@@ -82,8 +82,8 @@ void ShampooStation::rinse(Point pointer) {
     head.washHair();
     Clip& ink = head.at("hairInk");
     ink.alpha -= 0.05;
-    if (ink.alpha > 0 || look.hairInkGone) return;
-    look.hairInkGone = true;
+    if (ink.alpha > 0 || screen.hairInkRemoved) return;
+    screen.hairInkRemoved = look.hairInkGone = true;
     screen.hints.learn(shower);
     screen.fx.playRandomExp();
 }
