@@ -12,8 +12,11 @@ namespace marivelle {
 class MoveCounter final {
 public:
     /// Counts one move, and is true on each `period`th.
-    bool every(int period) {
-        if (++moves_ < period) return false;
+    bool every(int period) { return every(period, true); }
+    /// The same while `ready`. Until then it only counts, so a count that has run past the period gives the
+    /// step on the first move that is ready, as a count left by another tool does.
+    bool every(int period, bool ready) {
+        if (++moves_ < period || !ready) return false;
         reset();
         return true;
     }

@@ -74,11 +74,12 @@ void ShampooStation::lather(Point pointer) {
     screen.fx.celebrate();
 }
 
-// The ink comes out only of hair that has been lathered all over.
+// The ink comes out only of hair that has been lathered all over. Rinsing before that still runs up the count
+// that the next tool goes on from.
 void ShampooStation::rinse(Point pointer) {
     foam_.rinseAt(pointer);
     if (screen.drench()) screen.hints.learn(shower);
-    if (!look.shampooActivityCompleted || !screen.moveCntr.every(4)) return;
+    if (!screen.moveCntr.every(4, look.shampooActivityCompleted)) return;
     head.washHair();
     Clip& ink = head.at("hairInk");
     ink.alpha -= 0.05;
