@@ -91,6 +91,10 @@ void Node::clearMasks() {
     mask_.reset();
 }
 
+bool Node::strokeShowsAt(Point point) const {
+    return !coverage_ || covered(*coverage_, point) == (strokeEffect_ == StrokeMask::reveal);
+}
+
 Matrix Node::maskMatrix(const Matrix& toStage) const {
     return maskIsOwn_ ? toStage : mask_->stageMatrix();
 }

@@ -69,6 +69,8 @@ public:
     /// Shows it only along the stroke, or everywhere but there, as the stroke grows.
     void setMask(const Stroke& stroke, StrokeMask effect);
     void clearMasks();
+    /// Whether its stroke mask, if it has one, lets it show at that point of the stage.
+    bool strokeShowsAt(Point point) const;
 
     /// Appends its picture, given the transform and the paint of its parent.
     void draw(DrawList& list, const Matrix& outer, const Paint& outerPaint) const;

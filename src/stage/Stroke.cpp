@@ -55,10 +55,20 @@ void Stroke::lineTo(Point point) {
     coverage_->changes.push_back({left, top, width, height});
 }
 
-bool Stroke::covers(Point point) const {
+bool covered(const Coverage& coverage, Point point) {
     const Point cell = point - corner;
     if (cell.x < 0 || cell.y < 0 || cell.x >= Coverage::width || cell.y >= Coverage::height) return false;
-    return coverage_->cells[cellAt(static_cast<int>(cell.x), static_cast<int>(cell.y))] >= 128;
+    return coverage.cells[cellAt(static_cast<int>(cell.x), static_cast<int>(cell.y))] >= 128;
+}
+
+void Stroke::coverAllBut(const Stroke& other) {
+    std::ranges::transform(other.coverage_->cells, coverage_->cells.begin(),
+                           [](std::uint8_t cell) { return static_cast<std::uint8_t>(255 - cell); });
+    coverage_->changes.push_back({0, 0, Coverage::width, Coverage::height});
+}
+
+bool Stroke::covers(Point point) const {
+    return covered(*coverage_, point);
 }
 
 }  // namespace marivelle

@@ -28,6 +28,16 @@ std::optional<double> numberIn(const std::string& word) {
     return !word.empty() && *end == '\0' ? std::optional(number) : std::nullopt;
 }
 
+// "showsAt:x,y", whole numbers.
+Point pointIn(const std::string& property) {
+    std::istringstream in(property.substr(property.find(':') + 1));
+    Point point;
+    char comma = 0;
+    if (!(in >> point.x >> comma >> point.y) || comma != ',' || !in.eof())
+        throw Failure("no point in " + property);
+    return point;
+}
+
 std::string savedValue(const Run& run, const std::string& key) {
     // The chosen dog belongs to the record, but is never written.
     if (key == "SELECTED_PET") return run.shell().gameData().SELECTED_PET;
@@ -48,6 +58,7 @@ std::string nodeValue(const Run& run, const std::string& path, const std::string
     if (property == "visible") return text(node != nullptr && node->shown());
     if (property == "pressable") return text(node != nullptr && run.pressPoint(*node).has_value());
     if (node == nullptr) return none;
+    if (property.starts_with("showsAt:")) return text(node->strokeShowsAt(pointIn(property)));
     if (property == "onTop")
         return text(node->parent() != nullptr && node->parent()->children().back().get() == node);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "levels/common/FaceScratch.h"
 
@@ -23,17 +24,29 @@ public:
         if (!on_) scratch_.emplace(screen_, layer_, StrokeMask::reveal, width);
     }
     /// At the pick-up of the tool that wipes it, if it is on.
-    void wipeWith(double width) {
-        if (on_) scratch_.emplace(screen_, layer_, StrokeMask::erase, width);
+    void wipeWith(double width) { wipe(Stroke(width)); }
+    /// The same, but from now until it is off it shows only where the last spreading on this screen went: the
+    /// face is bare again where that left gaps, though the coat had covered it whole.
+    void wipeSpreadWith(double width) {
+        if (!on_ || !spread_) return wipeWith(width);
+        cut_.emplace(width);
+        cut_->coverAllBut(*spread_);
+        wipe(*cut_);
     }
     /// A stroke of the tool in the hand. True on the one that covers or clears the face.
     bool rub(Point pointer) { return turnsOver(scratch_ && scratch_->rub(pointer)); }
     /// The same with the tool's tip, as a brush spreads.
     bool brush(Point pointer) { return turnsOver(scratch_ && scratch_->brush(pointer)); }
-    /// The tool sets off home: the coat shows whole if it is on, and not at all if not.
+    /// The tool sets off home: the coat shows whole if it is on, or as far as a wipe has left it to show, and
+    /// not at all if it is off.
     void settle() {
         scratch_.reset();
         layer_.visible = on_;
+        if (!on_) {
+            cut_.reset();
+        } else if (cut_) {
+            layer_.setMask(*cut_, StrokeMask::erase);
+        }
     }
     /// Takes it off at once, with the hand empty.
     void clear() {
@@ -42,15 +55,22 @@ public:
     }
 
 private:
+    void wipe(Stroke line) {
+        if (on_) scratch_.emplace(screen_, layer_, StrokeMask::erase, std::move(line));
+    }
     bool turnsOver(bool finished) {
-        if (finished) on_ = !on_;
-        return finished;
+        if (!finished) return false;
+        on_ = !on_;
+        if (on_) spread_ = scratch_->line();
+        return true;
     }
 
     StepScreen& screen_;
     Clip& layer_;
     bool on_ = false;
     std::optional<FaceScratch> scratch_;
+    std::optional<Stroke> spread_;  ///< The line that put it on last.
+    std::optional<Stroke> cut_;     ///< Drawn over all that `spread_` left bare, and on by the wipe.
 };
 
 }  // namespace marivelle

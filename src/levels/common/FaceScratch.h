@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "levels/common/Painter.h"
 #include "levels/common/StepScreen.h"
 #include "levels/common/ZoneSweep.h"
@@ -11,11 +13,16 @@ namespace marivelle {
 class FaceScratch final {
 public:
     FaceScratch(StepScreen& screen, Node& layer, StrokeMask effect, double width)
-        : screen_(screen), painter_(width) {
+        : FaceScratch(screen, layer, effect, Stroke(width)) {}
+    /// Goes on along a line that was begun before.
+    FaceScratch(StepScreen& screen, Node& layer, StrokeMask effect, Stroke line)
+        : screen_(screen), painter_(std::move(line)) {
         layer.visible = true;
         painter_.mask(layer, effect);
         zones_.arm(screen.clip(), numbered("hitF", 21));
     }
+
+    const Stroke& line() const { return painter_.line(); }
 
     /// One move over the face, with the whole tool or with its tip. True, and celebrated, if it finishes.
     bool rub(Point pointer) { return stroke(pointer, pointer, screen_.hand.clip()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "stage/Node.h"
@@ -12,6 +13,8 @@ namespace marivelle {
 class Painter final {
 public:
     explicit Painter(double width) : stroke_(width) {}
+    /// Draws on along a line that was begun before.
+    explicit Painter(Stroke line) : stroke_(std::move(line)) {}
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
     ~Painter() {
@@ -22,6 +25,8 @@ public:
         layer.setMask(stroke_, effect);
         layers_.push_back(layer.shared_from_this());
     }
+
+    const Stroke& line() const { return stroke_; }
 
     /// Draws on to `point`. The line's first piece starts at the finger.
     void paint(Point pointer, Point point) {

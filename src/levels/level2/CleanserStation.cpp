@@ -33,7 +33,7 @@ void CleanserStation::press(const PointerEvent& event) {
         coat_.spreadWith(65);
     } else if (event.name() == wetTissue.item) {
         screen.take(wetTissue, coat_.on());
-        coat_.wipeWith(50);
+        coat_.wipeSpreadWith(50);
     }
     if (hand.working()) head.closeEyes();
 }
