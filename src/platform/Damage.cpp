@@ -9,9 +9,7 @@ namespace marivelle {
 namespace {
 
 /// Boxes beyond this many are joined; each one costs a pass over the list.
-constexpr std::size_t mostBoxes = 32;
-/// What a box costs beyond its pixels, as pixels: a pass over the list, and a draw for each picture in it.
-constexpr double boxCost = 64 * 64;
+constexpr std::size_t mostBoxes = 4;
 
 /// Longer lists are taken to differ from their first change on.
 constexpr std::size_t mostCompared = 1 << 20;
@@ -74,26 +72,19 @@ std::vector<int> depthsOf(std::span<const DrawCommand> commands) {
     return depths;
 }
 
-/// Joins every two boxes that cost less together than apart, and then the cheapest until few are left. A
-/// chain of overlapping boxes is not gathered into one that spans the screen: a box is drawn whole, and two
-/// that overlap each draw the overlap.
+/// Joins every two boxes that cost no more together than apart, and then the closest until few are left.
 std::vector<Rect> joined(std::vector<Rect> boxes) {
-    const auto extra = [](const Rect& a, const Rect& b) {
-        return areaOf(a.united(b)) - areaOf(a) - areaOf(b);
+    const auto waste = [](const Rect& a, const Rect& b) {
+        return areaOf(a.united(b)) - areaOf(a) - areaOf(b) + areaOf(a.intersected(b));
     };
     for (bool merged = true; merged;) {
         merged = false;
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            for (std::size_t j = i + 1; j < boxes.size();) {
-                if (extra(boxes[i], boxes[j]) > boxCost) {
-                    ++j;
-                    continue;
-                }
+        for (std::size_t i = 0; i < boxes.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < boxes.size() && !merged; ++j) {
+                if (waste(boxes[i], boxes[j]) > 0 && !boxes[i].overlaps(boxes[j])) continue;
                 boxes[i] = boxes[i].united(boxes[j]);
-                boxes[j] = boxes.back();
-                boxes.pop_back();
+                boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
                 merged = true;
-                j = i + 1;
             }
         }
     }
@@ -101,7 +92,7 @@ std::vector<Rect> joined(std::vector<Rect> boxes) {
         std::pair<std::size_t, std::size_t> best{0, 1};
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                if (extra(boxes[i], boxes[j]) < extra(boxes[best.first], boxes[best.second])) best = {i, j};
+                if (waste(boxes[i], boxes[j]) < waste(boxes[best.first], boxes[best.second])) best = {i, j};
             }
         }
         boxes[best.first] = boxes[best.first].united(boxes[best.second]);
