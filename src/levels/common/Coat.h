@@ -37,6 +37,8 @@ public:
     bool rub(Point pointer) { return turnsOver(scratch_ && scratch_->rub(pointer)); }
     /// The same with the tool's tip, as a brush spreads.
     bool brush(Point pointer) { return turnsOver(scratch_ && scratch_->brush(pointer)); }
+    /// The last stroke reached a part of the face that the tool had not reached since it was picked up.
+    bool touchedNew() const { return scratch_ && scratch_->touchedNew(); }
     /// The tool sets off home: the coat shows whole if it is on, or as far as a wipe has left it to show, and
     /// not at all if it is off.
     void settle() {

@@ -23,6 +23,8 @@ public:
     }
 
     const Stroke& line() const { return painter_.line(); }
+    /// The last move touched a zone that no move had touched before.
+    bool touchedNew() const { return touchedNew_; }
 
     /// One move over the face, with the whole tool or with its tip. True, and celebrated, if it finishes.
     bool rub(Point pointer) { return stroke(pointer, pointer, screen_.hand.clip()); }
@@ -33,7 +35,7 @@ private:
         screen_.rubSound.play();
         painter_.paint(pointer, point);
         screen_.hand.sticky = true;
-        zones_.consume(touching);
+        touchedNew_ = !zones_.consume(touching).empty();
         if (!zones_.done()) return false;
         screen_.hints.learn(*screen_.hand.tool());
         screen_.fx.celebrateBriefly();
@@ -43,6 +45,7 @@ private:
     StepScreen& screen_;
     Painter painter_;
     ZoneSweep zones_;
+    bool touchedNew_ = false;
 };
 
 }  // namespace marivelle

@@ -43,9 +43,11 @@ void CleanserStation::move(const PointerEvent& event) {
     hand.holds(palm) ? spread(event.position) : wipe(event.position);
 }
 
+// The cleanser takes the water with it only where it goes on.
 void CleanserStation::spread(Point pointer) {
-    head.drops.clear();
-    if (!coat_.rub(pointer)) return;
+    const bool covered = coat_.rub(pointer);
+    if (coat_.touchedNew()) head.drops.clear();
+    if (!covered) return;
     tasks_.handOn(palm);
     screen.sendHome();
 }
