@@ -6,9 +6,8 @@ namespace marivelle {
 
 void keepAllocatorLean() {
 #ifdef M_MMAP_THRESHOLD
-    // A quarter of its default start. The textures of middling pictures come and go with the scenes, and
-    // from the heap they would leave holes that later blocks seldom fit, which stay resident.
-    constexpr int largeBlock = 32 * 1024;
+    // Its default start, which a fixed value keeps it at.
+    constexpr int largeBlock = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
 #endif
 }
