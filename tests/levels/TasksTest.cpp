@@ -31,6 +31,9 @@ public:
     Random& random() override { return random_; }
 
     long chimes() const { return std::ranges::count(heard, "sparkle_effect_1"); }
+    long exclamations() const {
+        return std::ranges::count_if(heard, [](const std::string& name) { return name.starts_with("exp"); });
+    }
 
     std::vector<std::string> heard;
     MemoryStorage storage;
@@ -224,7 +227,7 @@ TEST_F(TasksTest, ATaskThatThePageShowsIsDoneWhileItShowsSoAndCanPulseAnotherIte
     EXPECT_FALSE(tasks.finish(comb));
     EXPECT_EQ(host.chimes(), 0);
 
-    // Nothing records it or opens it again: only its state does.
+    // Nothing opens it again: only its state does.
     spread = true;
     tasks.reopen(comb);
     EXPECT_TRUE(tasks.done(comb));
@@ -247,6 +250,51 @@ TEST_F(TasksTest, ATaskThatThePageShowsIsDoneWhileItShowsSoAndCanPulseAnotherIte
     spread = true;
     tasks.guide();
     EXPECT_EQ(page->led.back(), "");
+}
+
+TEST_F(TasksTest, AFinishHoldsWhatItsEndingAsksForAndACelebrationHoldsItAgainWithoutThePulse) {
+    TaskList tasks(*page, {{.tool = &comb, .ends = applauded},
+                           {.tool = &dryer, .ends = {.leadsOn = false, .chimes = false, .exclaims = true}},
+                           {&towel}});
+    page->take(comb);
+    EXPECT_TRUE(tasks.finish(comb));
+    EXPECT_EQ(pulsing(), item("dryer"));
+    EXPECT_EQ(host.chimes(), 1);
+    EXPECT_EQ(host.exclamations(), 1);
+    EXPECT_TRUE(page->hand.flying());
+    runFrames(stage, 15);
+
+    // No chime and no pulse on, but the hint is learnt, and the tool stays in the hand.
+    page->take(dryer);
+    EXPECT_TRUE(tasks.finish(dryer));
+    EXPECT_EQ(pulsing(), nullptr);
+    EXPECT_EQ(host.chimes(), 1);
+    EXPECT_EQ(host.exclamations(), 2);
+    EXPECT_FALSE(host.data.hintDue(Hint::dryerHint_Level4));
+    EXPECT_TRUE(page->hand.working());
+
+    tasks.celebrate(dryer);
+    tasks.celebrate(comb);
+    EXPECT_EQ(host.exclamations(), 4);
+    EXPECT_EQ(host.chimes(), 2);
+    EXPECT_EQ(pulsing(), nullptr);
+    EXPECT_TRUE(page->hand.flying());
+}
+
+TEST_F(TasksTest, ATaskThatThePageShowsIsNotedOnTheScreenOnceItIsFinishedThoughItsStateChangesAgain) {
+    bool on = false;
+    TaskList tasks(*page, {{.tool = &comb, .doneWhen = [&] { return on; }}});
+    EXPECT_FALSE(tasks.record(comb));
+    EXPECT_FALSE(tasks.finishedHere(comb));
+    on = true;
+    EXPECT_TRUE(tasks.record(comb));
+    on = false;
+    EXPECT_FALSE(tasks.done(comb));
+    EXPECT_TRUE(tasks.finishedHere(comb));
+
+    // As a page's station is made anew each time the page comes back.
+    const TaskList again(*page, {{.tool = &comb, .doneWhen = [&] { return on; }}});
+    EXPECT_TRUE(again.finishedHere(comb));
 }
 
 TEST_F(TasksTest, ACoatIsOnFromTheStrokeThatCoversTheFaceToTheOneThatClearsIt) {

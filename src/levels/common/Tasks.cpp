@@ -35,7 +35,11 @@ void TaskList::guide() const {
 
 bool TaskList::record(const Tool& tool) {
     const PageTask& wanted = task(tool);
-    if (wanted.doneWhen) return wanted.doneWhen();
+    if (wanted.doneWhen) {
+        if (!wanted.doneWhen()) return false;
+        screen_.noteFinished(tool, true);
+        return true;
+    }
     if (done(tool)) return false;
     if (wanted.flag != nullptr) {
         *wanted.flag = true;
@@ -63,14 +67,17 @@ void TaskList::handOn(const Tool& tool) {
 
 bool TaskList::finish(const Tool& tool) {
     if (!record(tool)) return false;
-    handOn(tool);
+    if (task(tool).ends.leadsOn) handOn(tool);
     celebrate(tool);
     return true;
 }
 
 void TaskList::celebrate(const Tool& tool) const {
-    screen_.fx.celebrate();
+    const Ending& ending = task(tool).ends;
+    if (ending.chimes) screen_.fx.celebrate();
     screen_.hints.learn(tool);
+    if (ending.exclaims) screen_.fx.playRandomExp();
+    if (ending.sendsHome) screen_.sendHome();
 }
 
 }  // namespace marivelle

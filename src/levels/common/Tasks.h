@@ -8,17 +8,30 @@
 
 namespace marivelle {
 
+/// What the finish of a task brings besides its record, in this order. Its hint is learnt with it, too.
+struct Ending {
+    bool leadsOn = true;     ///< The pulse goes on to the task after it in the list.
+    bool chimes = true;      ///< A chime, and sparkles over her.
+    bool exclaims = false;   ///< One of her exclamations.
+    bool sendsHome = false;  ///< The tool in the hand flies home.
+};
+
+/// A step that she cheers, and whose tool is done with.
+inline constexpr Ending applauded{.exclaims = true, .sendsHome = true};
+
 /// One thing to do on a page, with one tool. Where later screens or the look's readers need to know that it
 /// is done, its flag lies in the look state; where only the page does, in the page; otherwise the screen
 /// keeps it, for as long as it shows.
 struct PageTask {
     const Tool* tool;
     bool* flag = nullptr;
-    /// In place of a flag, where the page's own state tells whether it is done. Nothing records such a task,
-    /// and finishing it holds the ceremony whenever that state shows it done.
+    /// In place of a flag, where the page's own state tells whether it is done. Recording such a task only
+    /// notes, for `finishedHere`, that it was so, and finishing it holds the ceremony whenever that state
+    /// shows it done.
     std::function<bool()> doneWhen;
     /// What pulses for it, where that is not the tool's own tray item.
     std::string_view item;
+    Ending ends;
 };
 
 /// A page's tasks, in the order in which the child is led through them: the first that is still to do pulses
@@ -43,12 +56,15 @@ public:
     /// Notes the task done, if it was not, and pulses the task after it in the list: for a step that can be
     /// done again, or that holds no ceremony.
     void handOn(const Tool& tool);
-    /// A finished step: notes it, pulses the task after it in the list, and holds the ceremony. False, and
-    /// nothing happens, if it was done already.
+    /// A finished step: notes it, and holds what its `ends` asks for. False, and nothing happens, if it was
+    /// done already.
     bool finish(const Tool& tool);
-    /// The ceremony of a finished step, for a page that notes it in its own time: it celebrates, and the
-    /// tool's hint is learnt.
+    /// The ceremony of a finished step, for a page that notes it in its own time or holds it more than once:
+    /// all that its `ends` asks for but the pulse.
     void celebrate(const Tool& tool) const;
+    /// A task that its page's state tells was finished on this screen, though that state may show it to do
+    /// again now, or its page have been left since.
+    bool finishedHere(const Tool& tool) const { return screen_.finished(tool); }
 
 private:
     const PageTask& task(const Tool& tool) const;
