@@ -28,8 +28,12 @@ CleanserStation::CleanserStation(Level1_A& owner)
       cleanser_(face.at("cleanser")),
       coat_(owner, cleanser_),
       // It can be spread again once it is off, so the palm is due whenever her face is bare.
-      tasks_(owner, {{.tool = &palm, .doneWhen = [this] { return coat_.on(); }},
-                     {.tool = &cottonBall, .doneWhen = [this] { return !coat_.on(); }}}) {
+      tasks_(owner, {{.tool = &palm,
+                      .doneWhen = [this] { return coat_.on(); },
+                      .ends = {.leadsOn = false, .chimes = false, .sendsHome = true}},
+                     {.tool = &cottonBall,
+                      .doneWhen = [this] { return !coat_.on(); },
+                      .ends = {.chimes = false, .exclaims = true, .sendsHome = true}}}) {
     screen.item(palm.item).gotoAndStop(look.facialCleanserColor);
 }
 
@@ -90,7 +94,7 @@ void CleanserStation::spread(Point pointer) {
         if (pimple.frame() == Face::washed && pimple.holds(pointer)) pimple.gotoAndStop(Face::cleansed);
     }
     if (!coat_.rub(pointer)) return;
-    screen.sendHome();
+    tasks_.finish(palm);
     screen.resetHint();
 }
 
@@ -100,11 +104,10 @@ void CleanserStation::wipe(Point pointer) {
         face.at("dirt").alpha -= 0.09;
     }
     if (!coat_.rub(pointer)) return;
-    screen.sendHome();
+    tasks_.finish(cottonBall);
     screen.resetHint();
     look.cottonBallActivityCompleted = true;
     look.dirtAlpha = 0;
-    screen.fx.playRandomExp();
 }
 
 void CleanserStation::putBack(const Tool& /*tool*/) {

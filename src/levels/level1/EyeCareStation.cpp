@@ -35,12 +35,13 @@ void putAway(Clip& pad) {
 
 }  // namespace
 
-// The pads are done with while they are on, though the watch still runs.
+// The pads are done with while they are on, though the watch still runs. Their task is finished here once the
+// watch has taken the dark circles off on this screen, and only then do the pads come off.
 EyeCareStation::EyeCareStation(Level1_A& owner)
     : FaceStation(owner),
       scope_(owner.clip()),
       tasks_(owner,
-             {{.tool = &plucker, .doneWhen = [this] { return look.eyebrowCuttingDone(); }},
+             {{.tool = &plucker, .doneWhen = [this] { return look.eyebrowCuttingDone(); }, .ends = applauded},
               {.tool = &eyePeel, .doneWhen = [this] { return bothPadsOn() || look.darkCircleGone; }}}) {}
 
 // Whatever the watch had done, the pads fall as spent ones.
@@ -62,7 +63,7 @@ void EyeCareStation::press(const PointerEvent& event) {
     }
     if (event.name() == eyePeel.item) screen.take(eyePeel, !look.darkCircleGone);
     for (const int side : {0, 1}) {
-        const bool spent = pad(side).visible && screen.darkCircleRemoved && !screen.stopwatch.shown();
+        const bool spent = pad(side).visible && tasks_.finishedHere(eyePeel) && !screen.stopwatch.shown();
         if (spent && &event.target == &padZone(side)) peelOff(side);
     }
 }
@@ -100,9 +101,7 @@ void EyeCareStation::pluck(int brow, int hair) {
     });
     hideFinishedArrows();
 
-    if (!tasks_.finish(plucker)) return;
-    screen.fx.playRandomExp();
-    screen.sendHome();
+    tasks_.finish(plucker);
 }
 
 void EyeCareStation::placePad(int side) {
@@ -119,7 +118,8 @@ void EyeCareStation::placePad(int side) {
     };
     showPads(1);
     const auto removeDarkCircle = [this] {
-        screen.darkCircleRemoved = look.darkCircleGone = true;
+        look.darkCircleGone = true;
+        tasks_.record(eyePeel);
         face.dress();
     };
     screen.stopwatch.start({.due = removeDarkCircle, .over = [showPads] { showPads("ani1"); }});

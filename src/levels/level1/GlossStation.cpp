@@ -17,7 +17,10 @@ constexpr Tool eraser{.item = "reset", .symbol = "DlipGlossEraser_Level1", .home
 }  // namespace
 
 GlossStation::GlossStation(Level1_A& owner)
-    : FaceStation(owner), tasks_(owner, {{&glossBrush}}, TaskList::Landing::quiet) {
+    : FaceStation(owner),
+      tasks_(owner,
+             {{.tool = &glossBrush, .ends = applauded}, {.tool = &eraser, .ends = {.sendsHome = true}}},
+             TaskList::Landing::quiet) {
     screen.item("lipGloss").input = Input::parts;
 }
 
@@ -38,12 +41,10 @@ void GlossStation::move(const PointerEvent& /*event*/) {
     const bool wasGlossy = face.glossy();
     face.stepGloss(hand.holds(glossBrush) ? 1 : -1);
     look.lipGlossDone = face.glossy();
-    if (look.lipGlossDone == wasGlossy) return;
-    screen.fx.celebrate();
-    if (look.lipGlossDone) screen.fx.playRandomExp();
-    screen.sendHome();
+    if (look.lipGlossDone != wasGlossy) tasks_.celebrate(*hand.tool());
 }
 
+// Only the brush is led back to, and only until the lips are found: the eraser's return leads nowhere.
 void GlossStation::landed(const Tool& tool) {
     if (&tool == &glossBrush && !tasks_.done(glossBrush)) screen.pulseTo(firstItem());
 }

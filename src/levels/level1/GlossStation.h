@@ -16,7 +16,9 @@ public:
     void landed(const Tool& tool) override;
 
 private:
-    TaskList tasks_;  ///< Finding the lips, which the screen remembers when the page is left.
+    /// The brush's is finding the lips, which the screen remembers when the page is left. Each coat that
+    /// changes the look holds its tool's ceremony, however often.
+    TaskList tasks_;
 };
 
 }  // namespace marivelle::level1

@@ -102,10 +102,4 @@ void Level1_A::stopPulse() {
     pulse.stop();
 }
 
-void Level1_A::applaud() {
-    fx.celebrate();
-    fx.playRandomExp();
-    sendHome();
-}
-
 }  // namespace marivelle::level1

@@ -14,8 +14,6 @@ public:
 
     Look& look;
     Face face;
-    /// The stopwatch has taken the dark circles off on this screen; the pads come off only after that.
-    bool darkCircleRemoved = false;
     /// Notes `shade` as the one last brushed on in full. False if it already was: the same shade again earns
     /// no second celebration.
     bool notePowderApplied(const std::string& shade) {
@@ -25,8 +23,6 @@ public:
     }
 
     void stopPulse() override;
-    /// A step is done: sparkles, her exclamation, and the tool goes home.
-    void applaud();
     /// Puts the hint bubble back at rest.
     void resetHint() { at("bubbleH").gotoAndStop(1); }
 

@@ -23,8 +23,12 @@ constexpr Tool ice{.item = "ice",
 
 PimpleStation::PimpleStation(Level1_A& owner)
     : FaceStation(owner),
-      tasks_(owner, {{.tool = &acneRemoval, .doneWhen = [this] { return look.acneRemovalToolUsed(); }},
-                     {.tool = &ice, .doneWhen = [this] { return look.pimpleActivityCompleted(); }}}) {}
+      tasks_(owner, {{.tool = &acneRemoval,
+                      .doneWhen = [this] { return look.acneRemovalToolUsed(); },
+                      .ends = {.sendsHome = true}},
+                     {.tool = &ice,
+                      .doneWhen = [this] { return look.pimpleActivityCompleted(); },
+                      .ends = applauded}}) {}
 
 void PimpleStation::press(const PointerEvent& event) {
     if (event.name() == acneRemoval.item) screen.take(acneRemoval);
@@ -47,13 +51,13 @@ void PimpleStation::move(const PointerEvent& /*event*/) {
 void PimpleStation::pop(int pimple) {
     face.pimple(pimple).gotoAndStop(Face::popped);
     look.pimpleDone.at(pimple) = true;
-    if (tasks_.finish(acneRemoval)) screen.sendHome();
+    tasks_.finish(acneRemoval);
 }
 
 void PimpleStation::heal(int pimple) {
     face.pimple(pimple).gotoAndStop("blank");
     look.pimpleRemoved.at(pimple) = true;
-    if (look.pimpleActivityCompleted()) screen.applaud();
+    tasks_.finish(ice);
 }
 
 }  // namespace marivelle::level1

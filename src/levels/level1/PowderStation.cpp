@@ -27,7 +27,16 @@ constexpr double fullPowder = 0.4;
 
 }  // namespace
 
-PowderStation::PowderStation(Level1_A& owner) : FaceStation(owner) {
+// Neither leads on: the concealer pulses as the page comes, and that is all. It is done once for the look,
+// while each shade brushed on in full is cheered once on this screen, as the screen notes.
+PowderStation::PowderStation(Level1_A& owner)
+    : FaceStation(owner),
+      tasks_(owner,
+             {{.tool = &concealer,
+               .flag = &look.concealerActivityCompleted,
+               .ends = {.leadsOn = false, .exclaims = true, .sendsHome = true}},
+              {.tool = &powderBrush, .ends = applauded}},
+             TaskList::Landing::quiet) {
     showShade();
 }
 
@@ -68,11 +77,9 @@ void PowderStation::move(const PointerEvent& event) {
 void PowderStation::conceal() {
     Clip& tint = face.concealer();
     if (screen.moveCntr.every(5) && tint.alpha < 1) tint.alpha += dab;
-    if (tint.alpha < 1 || look.concealerActivityCompleted) return;
-    screen.hints.learn(concealer);
-    look.concealerActivityCompleted = true;
+    if (tint.alpha < 1 || tasks_.done(concealer)) return;
     tint.alpha = 1;
-    screen.applaud();
+    tasks_.finish(concealer);
 }
 
 // The chosen shade comes on as the others wear off.
@@ -88,7 +95,7 @@ void PowderStation::powder() {
     }
     if (chosen < fullPowder) return;
     screen.hints.learn(powderBrush);
-    if (screen.notePowderApplied(look.currentCompactPowder)) screen.applaud();
+    if (screen.notePowderApplied(look.currentCompactPowder)) tasks_.celebrate(powderBrush);
 }
 
 }  // namespace marivelle::level1

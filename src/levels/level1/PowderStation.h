@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/SidePanel.h"
+#include "levels/common/Tasks.h"
 #include "levels/level1/Level1_A.h"
 
 namespace marivelle::level1 {
@@ -21,6 +22,7 @@ private:
     void powder();
 
     Owned<SidePanel> panel_;
+    TaskList tasks_;
 };
 
 }  // namespace marivelle::level1

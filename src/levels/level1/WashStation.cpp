@@ -35,9 +35,10 @@ WashStation::WashStation(Level1_A& owner)
     : FaceStation(owner),
       water_(face.at("waterDrops"), owner.moveCntr, Drying::belowNone),
       foam_(owner.scope, owner.random(), foamSpots),
-      tasks_(owner, {{&faceWash, &look.faceWashActivityCompleted},
-                     {&handShower, &look.handShowerActivityCompleted},
-                     {&towel, &look.towelActivityCompleted}}) {}
+      tasks_(owner,
+             {{.tool = &faceWash, .flag = &look.faceWashActivityCompleted, .ends = {.sendsHome = true}},
+              {&handShower, &look.handShowerActivityCompleted},
+              {.tool = &towel, .flag = &look.towelActivityCompleted, .ends = applauded}}) {}
 
 void WashStation::leave() {
     foam_.dropAll(50, 250);
@@ -80,7 +81,7 @@ void WashStation::lather(Point pointer) {
         screen.rubSound.play("bubble_sound");
     }
     hand.clip().raise();
-    if (zones_.done() && tasks_.finish(faceWash)) screen.sendHome();
+    if (zones_.done()) tasks_.finish(faceWash);
 }
 
 // The spray reaches her wherever the shower is, and it stays in the hand when she is wet.
@@ -102,7 +103,7 @@ void WashStation::dry(Point pointer) {
     water_.dry();
     if (!water_.dried()) return;
     screen.hints.learn(towel);
-    if (tasks_.done(handShower) && tasks_.record(towel)) screen.applaud();
+    if (tasks_.done(handShower)) tasks_.finish(towel);
 }
 
 void WashStation::putBack(const Tool& tool) {
