@@ -24,8 +24,12 @@ CleanserStation::CleanserStation(Level2_A& owner)
     : SpaStation(owner),
       cleanser_(head.at("cleanser")),
       coat_(owner, cleanser_),
-      tasks_(owner, {{.tool = &palm, .doneWhen = [this] { return coat_.on(); }},
-                     {.tool = &wetTissue, .doneWhen = [this] { return !coat_.on(); }}}) {}
+      tasks_(owner, {{.tool = &palm,
+                      .doneWhen = [this] { return coat_.on(); },
+                      .ends = {.chimes = false, .sendsHome = true}},
+                     {.tool = &wetTissue,
+                      .doneWhen = [this] { return !coat_.on(); },
+                      .ends = {.chimes = false, .exclaims = true, .sendsHome = true}}}) {}
 
 void CleanserStation::press(const PointerEvent& event) {
     if (event.name() == palm.item) {
@@ -47,16 +51,12 @@ void CleanserStation::move(const PointerEvent& event) {
 void CleanserStation::spread(Point pointer) {
     const bool covered = coat_.rub(pointer);
     if (coat_.touchedNew()) head.drops.clear();
-    if (!covered) return;
-    tasks_.handOn(palm);
-    screen.sendHome();
+    if (covered) tasks_.finish(palm);
 }
 
 void CleanserStation::wipe(Point pointer) {
     if (screen.moveCntr.every(4) && look.dirtAlpha > 0.25) head.fadeInk(0.05);
-    if (!coat_.rub(pointer)) return;
-    screen.sendHome();
-    screen.fx.playRandomExp();
+    if (coat_.rub(pointer)) tasks_.finish(wetTissue);
 }
 
 void CleanserStation::putBack(const Tool& tool) {

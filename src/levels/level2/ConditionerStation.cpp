@@ -36,7 +36,12 @@ std::vector<std::string> blobs() {
 }  // namespace
 
 ConditionerStation::ConditionerStation(Level2_A& owner)
-    : SpaStation(owner), scope_(owner.clip()), tasks_(owner, {{&shower}}, TaskList::Landing::quiet) {
+    : SpaStation(owner),
+      scope_(owner.clip()),
+      tasks_(owner,
+             {{.tool = &shower, .ends = {.leadsOn = false, .chimes = false, .exclaims = true}},
+              {.tool = &towel, .ends = {.chimes = false, .exclaims = true}}},
+             TaskList::Landing::quiet) {
     unrinsed_.arm(screen.at("char"), blobs());
 }
 
@@ -70,17 +75,14 @@ void ConditionerStation::condition(Point pointer) {
 void ConditionerStation::rinse(Point pointer) {
     for (const ClipPtr& blob : unrinsed_.consume(pointer)) scope_.tween(*blob, 1, {.alpha = 0}, Ease::circIn);
     screen.drench();
-    if (!unrinsed_.done() || !tasks_.record(shower)) return;
-    screen.hints.learn(shower);
-    screen.fx.playRandomExp();
+    if (unrinsed_.done()) tasks_.finish(shower);
 }
 
 void ConditionerStation::wrap() {
     clearBlobs();
-    screen.fx.playRandomExp();
+    tasks_.celebrate(towel);
     look.towelOnHead = true;
     hand.drop();
-    screen.hints.learn(towel);
     head.showHair(Head::Hair::towel);
 }
 

@@ -24,7 +24,7 @@ private:
     void clearBlobs();
 
     Scope scope_;
-    TaskList tasks_;      ///< The rinse is rewarded once on a screen.
+    TaskList tasks_;      ///< The rinse is rewarded once on a screen, and the towel at every wrap.
     ZoneSweep unrinsed_;  ///< The blobs, whether or not they show.
 };
 

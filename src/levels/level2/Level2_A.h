@@ -16,9 +16,6 @@ public:
     Look& look;
     Head head;
     Coat facePack;  ///< Spread on one page and wiped off on the next.
-    /// The shower has washed the ink out of her hair on this screen. One built after the kitchen washes it
-    /// again, whatever the look state says.
-    bool hairInkRemoved = false;
 
     /// Picks up one of the three showers, with the moves counted anew.
     void takeShower(const Tool& shower, bool withHint);

@@ -29,9 +29,11 @@ constexpr std::string_view bowlItem = "facepack";
 // The slices can be placed and dropped again and again, so they stay to do.
 PackStation::PackStation(Level2_A& owner)
     : SpaStation(owner),
-      tasks_(owner,
-             {{.tool = &packBrush, .doneWhen = [&owner] { return owner.facePack.on(); }, .item = bowlItem},
-              {.tool = &eyeFruit}}) {
+      tasks_(owner, {{.tool = &packBrush,
+                      .doneWhen = [&owner] { return owner.facePack.on(); },
+                      .item = bowlItem,
+                      .ends = {.chimes = false, .exclaims = true, .sendsHome = true}},
+                     {.tool = &eyeFruit}}) {
     Clip& bowl = screen.item(bowlItem);
     bowl.gotoAndStop(look.currentFacial);
     bowl.input = look.packMixed() ? Input::on : Input::self;
@@ -75,9 +77,7 @@ void PackStation::move(const PointerEvent& event) {
 
 void PackStation::brush(Point pointer) {
     if (!hand.tip().touches(faceHit()) || !screen.facePack.brush(pointer)) return;
-    tasks_.handOn(packBrush);
-    screen.sendHome();
-    screen.fx.playRandomExp();
+    tasks_.finish(packBrush);
 }
 
 void PackStation::offerSlice(Point pointer) {

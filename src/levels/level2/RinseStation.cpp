@@ -31,9 +31,10 @@ constexpr Tool steamer{.item = "steamer",
 RinseStation::RinseStation(Level2_A& owner)
     : SpaStation(owner),
       water_(head.at("waterDrops"), owner.moveCntr, Drying::toNone),
-      tasks_(owner, {{&shower, &look.handShowerActivityCompleted},
-                     {&dryTissue, &look.dryTissueActivityCompleted},
-                     {&steamer, &look.steamerActivityCompleted}}) {}
+      tasks_(owner,
+             {{&shower, &look.handShowerActivityCompleted},
+              {.tool = &dryTissue, .flag = &look.dryTissueActivityCompleted, .ends = {.exclaims = true}},
+              {.tool = &steamer, .flag = &look.steamerActivityCompleted, .ends = {.exclaims = true}}}) {}
 
 void RinseStation::press(const PointerEvent& event) {
     if (event.name() == shower.item) return screen.takeShower(shower, true);
@@ -67,12 +68,11 @@ void RinseStation::dry() {
     if (!water_.dried() || tasks_.done(dryTissue)) return;
     head.drops.clear();
     tasks_.finish(dryTissue);
-    screen.fx.playRandomExp();
 }
 
 void RinseStation::steam() {
     if (screen.moveCntr.every(25)) head.drops.add(WaterDrops::Place::face);
-    if (head.drops.count() >= 6 && tasks_.finish(steamer)) screen.fx.playRandomExp();
+    if (head.drops.count() >= 6) tasks_.finish(steamer);
 }
 
 }  // namespace marivelle::level2

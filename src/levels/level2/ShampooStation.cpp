@@ -26,8 +26,13 @@ constexpr std::size_t mostFoam = 18;
 
 }  // namespace
 
+// The shower's task is the ink rinsed out of her hair on this screen: one built after the kitchen washes it
+// again, whatever the look state says. The palm is no task of the list, since every full lather is cheered.
 ShampooStation::ShampooStation(Level2_A& owner)
-    : SpaStation(owner), foam_(owner.scope, owner.random(), Foam::uncapped, 2) {
+    : SpaStation(owner),
+      foam_(owner.scope, owner.random(), Foam::uncapped, 2),
+      tasks_(owner, {{.tool = &shower, .ends = {.chimes = false, .exclaims = true}}},
+             TaskList::Landing::quiet) {
     // The foam grows at the finger, but lies only on her hair: never over her face or eyes.
     foam_.keepWithin(head.at("latherArea"));
 }
@@ -83,10 +88,7 @@ void ShampooStation::rinse(Point pointer) {
     head.washHair();
     Clip& ink = head.at("hairInk");
     ink.alpha -= 0.05;
-    if (ink.alpha > 0 || screen.hairInkRemoved) return;
-    screen.hairInkRemoved = look.hairInkGone = true;
-    screen.hints.learn(shower);
-    screen.fx.playRandomExp();
+    if (ink.alpha <= 0 && tasks_.finish(shower)) look.hairInkGone = true;
 }
 
 void ShampooStation::putBack(const Tool& tool) {

@@ -2,6 +2,7 @@
 
 #include "levels/common/Foam.h"
 #include "levels/common/SidePanel.h"
+#include "levels/common/Tasks.h"
 #include "levels/common/ZoneSweep.h"
 #include "levels/level2/Level2_A.h"
 
@@ -27,6 +28,7 @@ private:
     Foam foam_;
     ZoneSweep zones_;
     Owned<SidePanel> panel_;
+    TaskList tasks_;
 };
 
 }  // namespace marivelle::level2

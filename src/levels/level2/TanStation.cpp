@@ -17,7 +17,7 @@ TanStation::TanStation(Level2_A& owner)
       scope_(owner.clip()),
       tan_(owner, head.at("facetan"), !look.tanerRemoved),
       // The screen keeps the cotton ball's task: one built after the kitchen calls for it again.
-      tasks_(owner, {{&cottonBall}}) {
+      tasks_(owner, {{.tool = &cottonBall, .ends = {.chimes = false, .exclaims = true, .sendsHome = true}}}) {
     screen.item(cottonBall.item).input = Input::off;
     scope_.onCue(screen.tray.page(), "tanerDroppingDone", [this](Clip&) { soakCotton(); });
 }
@@ -52,10 +52,8 @@ void TanStation::leave() {
 
 void TanStation::move(const PointerEvent& event) {
     if (!tan_.working() || !faceHit().holds(event.position) || !tan_.rub(event.position)) return;
-    tasks_.record(cottonBall);
     look.tanerRemoved = true;
-    screen.sendHome();
-    screen.fx.playRandomExp();
+    tasks_.finish(cottonBall);
 }
 
 void TanStation::putBack(const Tool& /*tool*/) {

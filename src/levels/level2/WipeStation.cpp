@@ -21,7 +21,10 @@ constexpr Tool dryWipe{.item = "dryWipe",
 }  // namespace
 
 WipeStation::WipeStation(Level2_A& owner)
-    : SpaStation(owner), water_(head.at("waterDrops3")), tasks_(owner, {{&wetWipe}, {&dryWipe}}) {}
+    : SpaStation(owner),
+      water_(head.at("waterDrops3")),
+      tasks_(owner, {{.tool = &wetWipe, .ends = {.chimes = false, .exclaims = true, .sendsHome = true}},
+                     {&dryWipe}}) {}
 
 void WipeStation::press(const PointerEvent& event) {
     if (event.name() == wetWipe.item) {
@@ -43,10 +46,10 @@ void WipeStation::wipe(Point pointer) {
         head.fadeInk(0.09);
     }
     if (!screen.facePack.rub(pointer)) return;
+    // A pack spread anew on the page before is cheered again as it comes off.
     tasks_.record(wetWipe);
     look.cleanFacepack = true;
-    screen.sendHome();
-    screen.fx.playRandomExp();
+    tasks_.celebrate(wetWipe);
 }
 
 void WipeStation::dry(Point pointer) {
