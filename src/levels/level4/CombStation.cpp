@@ -18,8 +18,12 @@ constexpr int combMoves = 60;
 
 CombStation::CombStation(Level4_A& owner)
     : SpaStation(owner),
-      tasks_(owner, {{.tool = &comb, .doneWhen = [this] { return hair_ >= Hair::combed; }},
-                     {.tool = &scrunchy, .doneWhen = [this] { return hair_ == Hair::tied; }}}) {
+      tasks_(
+          owner,
+          {{.tool = &comb, .doneWhen = [this] { return hair_ >= Hair::combed; }, .ends = {.sendsHome = true}},
+           {.tool = &scrunchy,
+            .doneWhen = [this] { return hair_ == Hair::tied; },
+            .ends = {.chimes = false, .exclaims = true}}}) {
     for (const char* style : {"hair.sHair", "hair.pHair"})
         heroine.at(style).gotoAndStop(screen.look.currentOil);
 }
@@ -52,7 +56,6 @@ void CombStation::smooth() {
 
 void CombStation::onHairChange() {
     hair_ = Hair::combed;
-    screen.sendHome();
     tasks_.finish(comb);
 }
 
@@ -62,7 +65,7 @@ void CombStation::tie() {
     hand.drop();
     fade(heroine.at("hair.pHair"), 1, 1);
     fade(heroine.at("hair.sHair"), 1, 0).then([this] { screen.showNext(); });
-    screen.fx.playRandomExp();
+    tasks_.finish(scrunchy);
 }
 
 void CombStation::putBack(const Tool& tool) {

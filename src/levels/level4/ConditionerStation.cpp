@@ -28,7 +28,10 @@ std::vector<std::string> patchNames() {
 }  // namespace
 
 ConditionerStation::ConditionerStation(Level4_A& owner)
-    : SpaStation(owner), tasks_(owner, {{&palm, &applied_}, {&shower, &washed_}, {&towel, &wrapped_}}) {}
+    : SpaStation(owner),
+      tasks_(owner, {{&palm, &applied_},
+                     {&shower, &washed_},
+                     {.tool = &towel, .flag = &wrapped_, .ends = {.chimes = false, .exclaims = true}}}) {}
 
 void ConditionerStation::press(const PointerEvent& event) {
     if (event.name() == palm.item) takeConditioner();
@@ -76,7 +79,6 @@ void ConditionerStation::rinse(Point pointer) {
 }
 
 void ConditionerStation::wrap() {
-    tasks_.record(towel);
     hand.drop();
     scope.cancelAll();
     for (const std::string& name : patchNames()) heroine.at(name).alpha = 0;
@@ -84,7 +86,7 @@ void ConditionerStation::wrap() {
     heroine.drops.clear();
     screen.prompt("none");
     screen.showNext();
-    screen.fx.playRandomExp();
+    tasks_.finish(towel);
 }
 
 void ConditionerStation::putBack(const Tool& /*tool*/) {

@@ -36,7 +36,8 @@ constexpr int countsPerDrop = 25;
 }  // namespace
 
 DryerStation::DryerStation(Level4_A& owner)
-    : SpaStation(owner), tasks_(owner, {{&serum, &serumDone_}, {&dryer, &dried_}}) {
+    : SpaStation(owner),
+      tasks_(owner, {{&serum, &serumDone_}, {.tool = &dryer, .flag = &dried_, .ends = {.exclaims = true}}}) {
     heroine.letHairDown();
     heroine.setHairAlpha("hair2", 1);
     heroine.setHairAlpha("oilMC", 0);
@@ -88,7 +89,6 @@ void DryerStation::blow() {
     fadeFront("hair2", 1.5, 0);
     scope.after(1.5, [this] { finish(dryer); });
     tasks_.celebrate(dryer);
-    screen.fx.playRandomExp();
 }
 
 void DryerStation::finish(const Tool& tool) {

@@ -30,8 +30,10 @@ ShampooStation::ShampooStation(Level4_A& owner)
     : SpaStation(owner),
       foam_(owner.scope, owner.random(), foamCap),
       // Her hair is washed for good once the shower has shown Next, which a new palmful hides again.
-      tasks_(owner,
-             {{&palm, &lathered_}, {.tool = &shower, .doneWhen = [this] { return screen.nextShown(); }}}) {
+      tasks_(owner, {{&palm, &lathered_},
+                     {.tool = &shower,
+                      .doneWhen = [this] { return screen.nextShown(); },
+                      .ends = {.exclaims = true}}}) {
     heroine.letHairDown();
     // The foam grows at the finger, but lies only on her hair: never over her face or eyes.
     foam_.keepWithin(heroine.at("latherArea"));
@@ -96,7 +98,6 @@ void ShampooStation::rinse(Point pointer) {
     if (washed_ || !looksWashed()) return;
     washed_ = true;
     tasks_.celebrate(shower);
-    screen.fx.playRandomExp();
 }
 
 bool ShampooStation::looksWashed() const {
