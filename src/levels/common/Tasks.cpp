@@ -74,7 +74,7 @@ bool TaskList::finish(const Tool& tool) {
 
 void TaskList::celebrate(const Tool& tool) const {
     const Ending& ending = task(tool).ends;
-    if (ending.chimes) screen_.fx.celebrate();
+    if (ending.chimes) ending.brief ? screen_.fx.celebrateBriefly() : screen_.fx.celebrate();
     screen_.hints.learn(tool);
     if (ending.exclaims) screen_.fx.playRandomExp();
     if (ending.sendsHome) screen_.sendHome();

@@ -12,6 +12,7 @@ namespace marivelle {
 struct Ending {
     bool leadsOn = true;     ///< The pulse goes on to the task after it in the list.
     bool chimes = true;      ///< A chime, and sparkles over her.
+    bool brief = false;      ///< The sparkles last half as long.
     bool exclaims = false;   ///< One of her exclamations.
     bool sendsHome = false;  ///< The tool in the hand flies home.
 };

@@ -108,7 +108,11 @@ PaintStation::PaintStation(Level1_A& owner, Makeup kind)
     : FaceStation(owner),
       kind_(kind),
       kit_(kits.at(static_cast<std::size_t>(kind))),
-      paint_(look.paint(kind)) {
+      paint_(look.paint(kind)),
+      tasks_(owner,
+             {{.tool = &kit_.brush, .ends = {.brief = true, .exclaims = true, .sendsHome = true}},
+              {.tool = &kit_.eraser, .ends = {.brief = true, .sendsHome = true}}},
+             TaskList::Landing::quiet) {
     screen.item(kit_.item).gotoAndStop(paint_.chosen);
 }
 
@@ -164,10 +168,7 @@ void PaintStation::move(const PointerEvent& event) {
 
 void PaintStation::finish() {
     paint_.worn = goal();
-    if (hand.holds(kit_.brush)) screen.fx.playRandomExp();
-    screen.hints.learn(*hand.tool());
-    screen.fx.celebrateBriefly();
-    screen.sendHome();
+    tasks_.celebrate(*hand.tool());
 }
 
 void PaintStation::putBack(const Tool& /*tool*/) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levels/common/SidePanel.h"
+#include "levels/common/Tasks.h"
 #include "levels/common/ZoneSweep.h"
 #include "levels/level1/Level1_A.h"
 
@@ -31,6 +32,7 @@ private:
     Owned<SidePanel> panel_;
     Painter* painter_ = nullptr;  ///< The face's, while the tool in the hand has something to paint.
     ZoneSweep zones_;
+    TaskList tasks_;  ///< Only their cheers, at every change of look: the page leads nowhere.
 };
 
 }  // namespace marivelle::level1
