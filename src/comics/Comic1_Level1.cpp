@@ -9,7 +9,11 @@ constexpr double standY = 253;
 
 Comic1_Level1::Comic1_Level1(SceneHost& host, Clip& parent)
     : ComicPage(host, parent,
-                {.chapter = 1, .choiceNames = {"red", "pink", "maroon"}, .okY = 750, .keepsTextOn = 8}),
+                {.chapter = 1,
+                 .choiceNames = {"red", "pink", "maroon"},
+                 .okY = 750,
+                 .keepsTextOn = 8,
+                 .boxReach = 50}),
       heroine_(at("char")) {
     tell({
         [this] {

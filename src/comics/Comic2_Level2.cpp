@@ -14,7 +14,8 @@ constexpr int question = 5;
 }  // namespace
 
 Comic2_Level2::Comic2_Level2(SceneHost& host, Clip& parent)
-    : ComicPage(host, parent, {.chapter = 2, .choiceNames = {"opt1", "opt2", "opt3", "opt4"}}),
+    : ComicPage(host, parent,
+                {.chapter = 2, .choiceNames = {"opt1", "opt2", "opt3", "opt4"}, .boxReach = 55}),
       sister_(at("char")),
       heroine_(at("char2")) {
     tell({

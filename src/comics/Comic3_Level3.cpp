@@ -12,7 +12,8 @@ Comic3_Level3::Comic3_Level3(SceneHost& host, Clip& parent)
     : ComicPage(host, parent,
                 {.chapter = 3,
                  .choiceNames = {"Pet_1", "Pet_2", "Pet_3", "park", "beach", "farm"},
-                 .keepsTextOn = 14}) {
+                 .keepsTextOn = 14,
+                 .boxReach = 71}) {
     tell({
         [this] { chooseDog(); },
         [this] { openStory(); },

@@ -8,7 +8,8 @@ constexpr std::string_view rightAnswer = "opt1";
 }  // namespace
 
 Comic4_Level4::Comic4_Level4(SceneHost& host, Clip& parent)
-    : ComicPage(host, parent, {.chapter = 4, .choiceNames = {"opt1", "opt2", "opt3"}, .keepsTextOn = 2}),
+    : ComicPage(host, parent,
+                {.chapter = 4, .choiceNames = {"opt1", "opt2", "opt3"}, .keepsTextOn = 2, .boxReach = 55}),
       heroine_(at("char")) {
     tell({
         [this] { greet(); },

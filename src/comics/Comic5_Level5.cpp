@@ -14,7 +14,7 @@ constexpr int narration = 3;
 }  // namespace
 
 Comic5_Level5::Comic5_Level5(SceneHost& host, Clip& parent)
-    : ComicPage(host, parent, {.chapter = 5, .choiceNames = {"opt1"}}),
+    : ComicPage(host, parent, {.chapter = 5, .choiceNames = {"opt1"}, .boxReach = 57}),
       heroine_(at("char")),
       dog_(at("char2")) {
     tell({

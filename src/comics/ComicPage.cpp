@@ -59,7 +59,7 @@ void ComicPage::onTransitionDone() {
 void ComicPage::prepare(std::string line, const SpeechLayout& layout, Action typed) {
     nextTxt_ = std::move(line);
     typed_ = typed ? std::move(typed) : [this] { appearBtnOk(); };
-    typewriter_.setupTextBox(box(), layout);
+    typewriter_.setupTextBox(box(), layout, setup_.boxReach);
 }
 
 void ComicPage::startTextAnim() {

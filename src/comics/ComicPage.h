@@ -20,6 +20,7 @@ protected:
         std::vector<std::string> choiceNames;
         double okY = 730;
         int keepsTextOn = 0;  ///< The page, from 1, whose words outlast its OK.
+        double boxReach;      ///< How low words may come in the box: just above its stitching.
     };
 
     ComicPage(SceneHost& host, Clip& parent, Setup setup);

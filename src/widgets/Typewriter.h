@@ -18,8 +18,9 @@ class Typewriter final {
 public:
     Typewriter(Clip& screen, PlayEffect play) : scope_(screen), play_(std::move(play)) {}
 
-    /// Makes an empty text field named "textField" in the box, in place of the one before.
-    void setupTextBox(Clip& box, const SpeechLayout& layout);
+    /// Makes an empty text field named "textField" in the box, in place of the one before, inside the box's
+    /// frame: `reach` is the lowest y in the box that words may come down to.
+    void setupTextBox(Clip& box, const SpeechLayout& layout, double reach);
     /// The first frame shows nothing, and `done` runs one frame after the last character.
     void type(std::string_view line, Action done);
     void clear();

@@ -11,7 +11,7 @@ TEST(Typewriter, TypesOneCharacterAFrameBetweenItsTwoSounds) {
     Stage stage;
     std::vector<std::string> log;
     Typewriter typewriter(stage.root(), [&](std::string_view effect) { log.emplace_back(effect); });
-    typewriter.setupTextBox(stage.root(), {100, 50, 0, 0, 20});
+    typewriter.setupTextBox(stage.root(), {100, 50, 0, 0, 20}, 100);
     typewriter.type("né!", [&] { log.emplace_back("done"); });
     for (int i = 0; i < 6; ++i) {
         runFrames(stage, 1);
@@ -19,6 +19,27 @@ TEST(Typewriter, TypesOneCharacterAFrameBetweenItsTwoSounds) {
     }
     EXPECT_THAT(log, testing::ElementsAre("writing_sound", "", "n", "né", "né!", "stop_writing_sound", "done",
                                           "né!", "né!"));
+}
+
+// Speech is set in print at its own size; only the frame of its box, where it cuts into the field, limits
+// how far its lines may reach, and so how much a long speech shrinks.
+TEST(Typewriter, SetsSpeechAtItsSizeWithinTheFrameOfItsBox) {
+    struct Case {
+        SpeechLayout layout;
+        double reach;
+        Rect field;
+    };
+    for (const auto& [layout, reach, field] : {Case{{350, 100, -175, -20, 28}, 100, {-175, -20, 350, 100}},
+                                               Case{{350, 100, -175, -20, 28}, 55, {-175, -20, 350, 75}},
+                                               Case{{420, 100, -210, -10, 28}, 57, {-200, -10, 400, 67}}}) {
+        Stage stage;
+        Typewriter typewriter(stage.root(), [](std::string_view) {});
+        typewriter.setupTextBox(stage.root(), layout, reach);
+        const TextStyle& style = stage.root().textAt("textField").style;
+        EXPECT_EQ(style.box, field);
+        EXPECT_EQ(style.size, 28);
+        EXPECT_EQ(style.typeface, Typeface::plain);
+    }
 }
 
 }  // namespace

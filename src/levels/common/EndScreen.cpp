@@ -2,11 +2,12 @@
 
 namespace marivelle {
 
-EndScreen::EndScreen(LevelScene& level, double standY, const Speech& speech)
+EndScreen::EndScreen(LevelScene& level, double standY, double boxReach, const Speech& speech)
     : Screen(level.host(), level.clip(), level.symbol("EndScreen")),
       level(level),
       pressLook(clip(), {"btnOK", "opt1", "opt2", "opt3"}),
-      typewriter_(clip(), effects()) {
+      typewriter_(clip(), effects()),
+      boxReach_(boxReach) {
     at("btnOK").y = 860;
     at("btnOK").visible = false;
     at("tBox").visible = false;
@@ -34,7 +35,7 @@ void EndScreen::onOk() {
 
 void EndScreen::prepare(const Speech& speech) {
     nextTxt_ = speech.line;
-    typewriter_.setupTextBox(at("tBox"), speech.layout);
+    typewriter_.setupTextBox(at("tBox"), speech.layout, boxReach_);
 }
 
 void EndScreen::dropIn(Clip& speaker, double standY) {

@@ -18,8 +18,9 @@ public:
         SpeechLayout layout;
     };
 
-    /// `standY` is where `char` lands.
-    EndScreen(LevelScene& level, double standY, const Speech& speech);
+    /// `standY` is where `char` lands; `boxReach`, how low words may come in `tBox`: just above the
+    /// stitching along the foot of its frame.
+    EndScreen(LevelScene& level, double standY, double boxReach, const Speech& speech);
 
 protected:
     /// The speaker has landed, and the box is about to open.
@@ -43,6 +44,7 @@ private:
     void openBox();
 
     Typewriter typewriter_;
+    double boxReach_;
     std::string nextTxt_;
     Owned<Confetti> confetti_;
 };

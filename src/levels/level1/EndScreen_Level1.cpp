@@ -9,7 +9,7 @@ constexpr const char* untreated = "Whoops! I still need a good face treatment";
 }  // namespace
 
 EndScreen_Level1::EndScreen_Level1(LevelScene& level, const Look& look)
-    : EndScreen(level, 280, {look.treated() ? delighted : untreated, {370, 100, -187, -8, 26}}),
+    : EndScreen(level, 280, 64, {look.treated() ? delighted : untreated, {370, 100, -187, -8, 26}}),
       face_(at("char.char"), look) {
     const bool showered = look.handShowerActivityCompleted;
     if (showered) face_.washPimples();

@@ -9,7 +9,7 @@ constexpr const char* messy = "I still look messy";
 }  // namespace
 
 EndScreen_Level2::EndScreen_Level2(LevelScene& level, Look& look)
-    : EndScreen(level, 280, {look.inkGone() ? relieved : messy, {370, 100, -187, -8, 23}}),
+    : EndScreen(level, 280, 64, {look.inkGone() ? relieved : messy, {370, 100, -187, -8, 23}}),
       head_(at("char.char"), look, random()) {
     head_.at("lips").gotoAndStop(look.inkGone() ? "happy" : "sad");
     okAppearsWithSound = false;

@@ -9,7 +9,7 @@ constexpr const char* glum = "I am not looking so pretty";
 }  // namespace
 
 EndScreen_Level3::EndScreen_Level3(LevelScene& level, const Outfit& outfit)
-    : EndScreen(level, 259.25, {outfit.stylish() ? pleased : glum, {370, 100, -187, -5, 32}}),
+    : EndScreen(level, 259.25, 78, {outfit.stylish() ? pleased : glum, {370, 100, -187, -5, 32}}),
       doll_(at("char"), outfit.slots()),
       stylish_(outfit.stylish()) {}
 

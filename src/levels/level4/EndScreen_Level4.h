@@ -9,7 +9,7 @@ namespace marivelle::level4 {
 class EndScreen_Level4 final : public EndScreen {
 public:
     EndScreen_Level4(LevelScene& level, const Look& look)
-        : EndScreen(level, 250, {line, {370, 100, -187, -8, 23}}), doll_(at("char"), outfit(look)) {}
+        : EndScreen(level, 250, 64, {line, {370, 100, -187, -8, 23}}), doll_(at("char"), outfit(look)) {}
 
 private:
     static constexpr const char* line =

@@ -22,7 +22,7 @@ EndScreen::Speech speechOf(int page) {
 }  // namespace
 
 EndScreen_Level5::EndScreen_Level5(LevelScene& level, const RoyalLook& look)
-    : EndScreen(level, herY, speechOf(0)), doll_(at("char"), look.slots()) {
+    : EndScreen(level, herY, 57, speechOf(0)), doll_(at("char"), look.slots()) {
     at("char2").visible = false;
 }
 
