@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "sound/Recordings.h"
 #include "support/TestArt.h"
 
 namespace marivelle::test {
@@ -14,10 +15,10 @@ constexpr Tool shower{.item = "item",
                       .home = {50, 60},
                       .away = Away::hidden,
                       .runs = true,
-                      .sound = "hand_shower",
+                      .sound = showerLoop,
                       .hushesOnLanding = true};
 constexpr Tool steamer{
-    .item = "item", .symbol = "Shower", .home = {50, 60}, .runs = true, .sound = "steam_low"};
+    .item = "item", .symbol = "Shower", .home = {50, 60}, .runs = true, .sound = steamLoop};
 
 struct HandTest : testing::Test {
     Stage stage;
@@ -64,7 +65,7 @@ TEST_F(HandTest, AToolThatIsUsedUpIsNotHeardToStopAndOneThatFliesStopsOnce) {
 }
 
 TEST_F(HandTest, AToolThatWorksWhereItLiesIsHeardUntilItIsHushedAndItsItemComesBackAtTheEnd) {
-    constexpr Tool pressed{.item = "item", .away = Away::hidden, .sound = "steam_low"};
+    constexpr Tool pressed{.item = "item", .away = Away::hidden, .sound = steamLoop};
     Clip& item = screen.at("item");
     ToolAtWork work([this](std::string_view effect) { heard.emplace_back(effect); });
     work.hush();  // Nothing is out yet.
@@ -86,6 +87,14 @@ TEST_F(HandTest, AToolThatWorksWhereItLiesIsHeardUntilItIsHushedAndItsItemComesB
     work.forget();
     work.end();
     EXPECT_FALSE(item.visible);
+}
+
+TEST(ToolLoops, EachIsPlayedAndStoppedByTheNamesThatTheSoundTablePairsForALoop) {
+    for (const Loop& loop : toolLoops) {
+        EXPECT_TRUE(std::ranges::any_of(soundRecordings, [&loop](const Sound& sound) {
+            return sound.play == loop.play && sound.stop == loop.stop && sound.loops;
+        })) << loop.play;
+    }
 }
 
 }  // namespace

@@ -189,8 +189,8 @@ TEST_F(TasksTest, ATaskWithoutAFlagIsKeptByTheScreenForEveryListMadeOnIt) {
     EXPECT_FALSE(again.done(comb));
 }
 
-TEST_F(TasksTest, SheShutsHerEyesAtThePickUpOfAToolThatSprays) {
-    constexpr Tool shower{.item = "towel", .symbol = "Held", .home = {80, 700}, .sprays = true};
+TEST_F(TasksTest, SheShutsHerEyesAtThePickUpOfAToolThatSaysSo) {
+    constexpr Tool shower{.item = "towel", .symbol = "Held", .home = {80, 700}, .shutsEyes = true};
     page->take(comb);
     page->sendHome();
     runFrames(stage, 12);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -16,6 +17,18 @@ struct HintPicture {
     double rotation = 0;
 };
 
+/// A sound that plays until it is stopped: the two names that the sound table pairs for it.
+struct Loop {
+    std::string_view play;
+    std::string_view stop;
+};
+
+/// The loops that tools make. A test holds each pair to the sound table.
+inline constexpr Loop showerLoop{"hand_shower", "stop_hand_shower"};
+inline constexpr Loop dryerLoop{"hair_dryer", "stop_hair_dryer"};
+inline constexpr Loop steamLoop{"steam_low", "stop_steam_low"};
+inline constexpr std::array toolLoops{showerLoop, dryerLoop, steamLoop};
+
 /// How a tray item looks while its tool is out.
 enum class Away { unchanged, nextFrame, hidden, blank };
 
@@ -30,10 +43,11 @@ struct Tool {
     double turn = 0;    ///< The angle at which it is held.
     bool runs = false;  ///< It shows its second frame while it is held.
     /// A loop that it is heard making from the pick-up until it sets off home, or, if it is pressed, until
-    /// its work is done; then its "stop_" name is sent.
-    std::string_view sound;
+    /// its work is done; then it is stopped. One of `toolLoops`.
+    Loop sound;
     bool hushesOnLanding = false;  ///< That stop is sent once more when it is back in the tray.
-    bool sprays = false;           ///< Water streams from it while it works, and she shuts her eyes.
+    bool sprays = false;           ///< Water streams from it while it works.
+    bool shutsEyes = false;        ///< She shuts her eyes as it is taken.
     bool shrinks = false;          ///< It fades to half its size on the way home.
     /// It stands for no tray item: a press that finds it still in the hand leaves it there, and the release
     /// of that press sends it home.
@@ -41,5 +55,29 @@ struct Tool {
     std::optional<Hint> hint;
     std::span<const HintPicture> hintPictures;
 };
+
+/// What tells one hand shower from another: the rest of it is the same on every page that has one.
+struct ShowerPlace {
+    std::string_view item;
+    std::string_view symbol;
+    Point home;
+    Hint hint;
+    std::span<const HintPicture> hintPictures;
+    bool hushesOnLanding = true;
+};
+
+/// The hand shower: it runs and sprays while it is held, and she shuts her eyes under it.
+constexpr Tool handShower(const ShowerPlace& place) {
+    return {.item = place.item,
+            .symbol = place.symbol,
+            .home = place.home,
+            .runs = true,
+            .sound = showerLoop,
+            .hushesOnLanding = place.hushesOnLanding,
+            .sprays = true,
+            .shutsEyes = true,
+            .hint = place.hint,
+            .hintPictures = place.hintPictures};
+}
 
 }  // namespace marivelle

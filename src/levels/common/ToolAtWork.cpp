@@ -1,12 +1,10 @@
 #include "levels/common/ToolAtWork.h"
 
-#include <string>
-
 namespace marivelle {
 
 void ToolAtWork::begin(const Tool& tool, Clip* item) {
     tool_ = &tool;
-    if (!tool.sound.empty()) effects_(tool.sound);
+    if (!tool.sound.play.empty()) effects_(tool.sound.play);
     if (item == nullptr) return;
     item_ = item->share();
     itemFrame_ = item->frame();
@@ -16,7 +14,7 @@ void ToolAtWork::begin(const Tool& tool, Clip* item) {
 }
 
 void ToolAtWork::hush() const {
-    if (tool_ != nullptr && !tool_->sound.empty()) effects_("stop_" + std::string(tool_->sound));
+    if (tool_ != nullptr && !tool_->sound.stop.empty()) effects_(tool_->sound.stop);
 }
 
 void ToolAtWork::end() {

@@ -17,7 +17,7 @@ public:
 
     /// Starts the tool's loop and gives its tray item, which may be null, its look for while the tool is out.
     void begin(const Tool& tool, Clip* item);
-    /// Sends the loop's "stop_" name.
+    /// Stops the loop.
     void hush() const;
     /// The tool is back: its tray item gets the look that it had before.
     void end();

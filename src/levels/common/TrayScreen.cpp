@@ -26,10 +26,8 @@ Clip& TrayScreen::take(const Tool& tool, bool withHint) {
     stopPulse();
     if (withHint) hints.show(tool);
     Clip& held = hand.take(tool, &item(tool.item));
-    if (tool.sprays) {
-        fx.sprayWater(hand);
-        shutEyes();
-    }
+    if (tool.sprays) fx.sprayWater(hand);
+    if (tool.shutsEyes) shutEyes();
     return held;
 }
 

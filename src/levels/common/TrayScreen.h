@@ -28,7 +28,7 @@ public:
     virtual void stopPulse() { pulse.stop(); }
 
     /// Stops the pulse, shows the tool's hint unless `withHint` is false, and puts the tool in the hand,
-    /// where a shower starts to spray and she shuts her eyes.
+    /// where a shower starts to spray. She shuts her eyes for the tools that say so.
     Clip& take(const Tool& tool, bool withHint = true);
     /// Does nothing unless a tool is on the pointer.
     void sendHome();

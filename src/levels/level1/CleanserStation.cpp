@@ -9,12 +9,14 @@ constexpr Tool palm{.item = "facialCleanser",
                     .symbol = "Dpalm_Level1",
                     .home = {85.25, 655.85},
                     .away = Away::unchanged,
+                    .shutsEyes = true,
                     .shrinks = true,
                     .hint = Hint::facialCleanserHint_Level1,
                     .hintPictures = faceHint};
 constexpr Tool cottonBall{.item = "cottonBall",
                           .symbol = "DcottonBall_Level1",
                           .home = {392.4, 736.3},
+                          .shutsEyes = true,
                           .hint = Hint::cottonBallHint_Level1,
                           .hintPictures = faceHint};
 
@@ -60,7 +62,6 @@ void CleanserStation::leave() {
 void CleanserStation::press(const PointerEvent& event) {
     if (event.name() == palm.item) jarFilled() ? takePalm() : openMiniGame();
     if (event.name() == cottonBall.item) takeCotton();
-    if (hand.working()) face.closeEyes();
 }
 
 void CleanserStation::openMiniGame() {

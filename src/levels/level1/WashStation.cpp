@@ -9,21 +9,21 @@ constexpr Tool faceWash{.item = "faceWash",
                         .symbol = "Dpalm_Level1",
                         .home = {79.25, 707.65},
                         .away = Away::unchanged,
+                        .shutsEyes = true,
                         .shrinks = true,
                         .hint = Hint::faceWashHint_Level1,
                         .hintPictures = faceHint};
-constexpr Tool handShower{.item = "handShower",
-                          .symbol = "DhandShower_Level1",
-                          .home = {189.55, 732.4},
-                          .runs = true,
-                          .sound = "hand_shower",
-                          .sprays = true,
-                          .hint = Hint::handShowerHint_Level1,
-                          .hintPictures = faceHint};
+constexpr Tool shower = handShower({.item = "handShower",
+                                    .symbol = "DhandShower_Level1",
+                                    .home = {189.55, 732.4},
+                                    .hint = Hint::handShowerHint_Level1,
+                                    .hintPictures = faceHint,
+                                    .hushesOnLanding = false});
 constexpr Tool towel{.item = "towel",
                      .symbol = "Dtowel_Level1",
                      .home = {387.6, 731.45},
                      .runs = true,
+                     .shutsEyes = true,
                      .hint = Hint::towelHint_Level1,
                      .hintPictures = faceHint};
 
@@ -37,7 +37,7 @@ WashStation::WashStation(Level1_A& owner)
       foam_(owner.scope, owner.random(), foamSpots),
       tasks_(owner,
              {{.tool = &faceWash, .flag = &look.faceWashActivityCompleted, .ends = {.sendsHome = true}},
-              {&handShower, &look.handShowerActivityCompleted},
+              {&shower, &look.handShowerActivityCompleted},
               {.tool = &towel, .flag = &look.towelActivityCompleted, .ends = applauded}}) {}
 
 void WashStation::leave() {
@@ -49,9 +49,8 @@ void WashStation::leave() {
 
 void WashStation::press(const PointerEvent& event) {
     if (event.name() == faceWash.item) takeFaceWash();
-    if (event.name() == handShower.item) takeShower();
+    if (event.name() == shower.item) takeShower();
     if (event.name() == towel.item) screen.take(towel, !water_.dried());
-    if (hand.working()) face.closeEyes();
 }
 
 void WashStation::takeFaceWash() {
@@ -62,14 +61,14 @@ void WashStation::takeFaceWash() {
 }
 
 void WashStation::takeShower() {
-    screen.take(handShower);
-    tasks_.reopen(handShower);
+    screen.take(shower);
+    tasks_.reopen(shower);
     screen.moveCntr.reset();
 }
 
 void WashStation::move(const PointerEvent& event) {
     if (hand.holds(faceWash)) lather(event.position);
-    if (hand.holds(handShower)) rinse();
+    if (hand.holds(shower)) rinse();
     if (hand.holds(towel)) dry(event.position);
 }
 
@@ -93,7 +92,7 @@ void WashStation::rinse() {
         if (dirt.alpha >= 0.5) dirt.alpha -= Wetness::splash;
         look.dirtAlpha = dirt.alpha;
     }
-    if (water_.soaked() && tasks_.finish(handShower)) face.washPimples();
+    if (water_.soaked() && tasks_.finish(shower)) face.washPimples();
 }
 
 // Drying counts only once the face has been rinsed.
@@ -103,7 +102,7 @@ void WashStation::dry(Point pointer) {
     water_.dry();
     if (!water_.dried()) return;
     screen.hints.learn(towel);
-    if (tasks_.done(handShower)) tasks_.finish(towel);
+    if (tasks_.done(shower)) tasks_.finish(towel);
 }
 
 void WashStation::putBack(const Tool& tool) {

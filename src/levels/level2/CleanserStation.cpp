@@ -7,12 +7,14 @@ constexpr Tool palm{.item = "facialCleanser",
                     .symbol = "Dpalm_Level2",
                     .home = {114.25, 658.05},
                     .away = Away::unchanged,
+                    .shutsEyes = true,
                     .shrinks = true,
                     .hint = Hint::facialCleanserHint_Level2,
                     .hintPictures = faceHint};
 constexpr Tool wetTissue{.item = "wetTissue",
                          .symbol = "DwetTissue_Level2",
                          .home = {348.9, 694.85},
+                         .shutsEyes = true,
                          .shrinks = true,
                          .hint = Hint::wetTissueHint_Level2,
                          .hintPictures = faceHint};
@@ -39,7 +41,6 @@ void CleanserStation::press(const PointerEvent& event) {
         screen.take(wetTissue, coat_.on());
         coat_.wipeSpreadWith(50);
     }
-    if (hand.working()) head.closeEyes();
 }
 
 void CleanserStation::move(const PointerEvent& event) {

@@ -3,18 +3,15 @@
 namespace marivelle::level2 {
 namespace {
 
-constexpr Tool shower{.item = "handShower",
-                      .symbol = "DhandShower_Level2",
-                      .home = {60.3, 746.15},
-                      .runs = true,
-                      .sound = "hand_shower",
-                      .hushesOnLanding = true,
-                      .sprays = true,
-                      .hint = Hint::handShowerHint_Level2,
-                      .hintPictures = faceHint};
+constexpr Tool shower = handShower({.item = "handShower",
+                                    .symbol = "DhandShower_Level2",
+                                    .home = {60.3, 746.15},
+                                    .hint = Hint::handShowerHint_Level2,
+                                    .hintPictures = faceHint});
 constexpr Tool dryTissue{.item = "dryTissue",
                          .symbol = "DdryTissue_Level2",
                          .home = {253.5, 695.15},
+                         .shutsEyes = true,
                          .shrinks = true,
                          .hint = Hint::dryTissueHint_Level2,
                          .hintPictures = faceHint};
@@ -22,7 +19,8 @@ constexpr Tool steamer{.item = "steamer",
                        .symbol = "Dsteamer_Level2",
                        .home = {390.3, 678.6},
                        .runs = true,
-                       .sound = "steam_low",
+                       .sound = steamLoop,
+                       .shutsEyes = true,
                        .hint = Hint::steamerHint_Level2,
                        .hintPictures = faceHint};
 
@@ -39,12 +37,8 @@ RinseStation::RinseStation(Level2_A& owner)
 void RinseStation::press(const PointerEvent& event) {
     if (event.name() == shower.item) return screen.takeShower(shower, true);
     if (event.name() == dryTissue.item) screen.take(dryTissue, !water_.dried());
-    if (event.name() == steamer.item) {
-        screen.take(steamer);
-    }
-    if (!hand.working()) return;
-    screen.moveCntr.reset();
-    head.closeEyes();
+    if (event.name() == steamer.item) screen.take(steamer);
+    if (hand.working()) screen.moveCntr.reset();
 }
 
 void RinseStation::move(const PointerEvent& event) {

@@ -11,15 +11,11 @@ constexpr Tool palm{.item = "shampoo",
                     .homeOnRelease = true,
                     .hint = Hint::applyShampooHint_Level2,
                     .hintPictures = hairHint};
-constexpr Tool shower{.item = "handShower1",
-                      .symbol = "DhandShower_Level2",
-                      .home = {309.05, 729.35},
-                      .runs = true,
-                      .sound = "hand_shower",
-                      .hushesOnLanding = true,
-                      .sprays = true,
-                      .hint = Hint::washShampooHint_Level2,
-                      .hintPictures = hairHint};
+constexpr Tool shower = handShower({.item = "handShower1",
+                                    .symbol = "DhandShower_Level2",
+                                    .home = {309.05, 729.35},
+                                    .hint = Hint::washShampooHint_Level2,
+                                    .hintPictures = hairHint});
 
 // The palm lathers only while no more puffs than this stand on her hair: rinsing some lets it go on.
 constexpr std::size_t mostFoam = 18;

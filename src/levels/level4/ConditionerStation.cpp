@@ -10,15 +10,11 @@ constexpr Tool palm{.item = "conditioner",
                     .shrinks = true,
                     .hint = Hint::applyConditionerHint_Level4,
                     .hintPictures = hairHint};
-constexpr Tool shower{.item = "handShower2",
-                      .symbol = "DhandShower_Level4",
-                      .home = {157.9, 767.2},
-                      .runs = true,
-                      .sound = "hand_shower",
-                      .hushesOnLanding = true,
-                      .sprays = true,
-                      .hint = Hint::washConditionerHint_Level4,
-                      .hintPictures = hairHint};
+constexpr Tool shower = handShower({.item = "handShower2",
+                                    .symbol = "DhandShower_Level4",
+                                    .home = {157.9, 767.2},
+                                    .hint = Hint::washConditionerHint_Level4,
+                                    .hintPictures = hairHint});
 constexpr Tool towel{.item = "towel", .symbol = "Dtowel2_Level4", .home = {345.45, 706.55}, .runs = true};
 
 std::vector<std::string> patchNames() {

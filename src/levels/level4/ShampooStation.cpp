@@ -10,15 +10,11 @@ constexpr Tool palm{.item = "shampoo",
                     .shrinks = true,
                     .hint = Hint::applyShampooHint_Level4,
                     .hintPictures = hairHint};
-constexpr Tool shower{.item = "handShower1",
-                      .symbol = "DhandShower_Level4",
-                      .home = {323.65, 739.95},
-                      .runs = true,
-                      .sound = "hand_shower",
-                      .hushesOnLanding = true,
-                      .sprays = true,
-                      .hint = Hint::washShampooHint_Level4,
-                      .hintPictures = hairHint};
+constexpr Tool shower = handShower({.item = "handShower1",
+                                    .symbol = "DhandShower_Level4",
+                                    .home = {323.65, 739.95},
+                                    .hint = Hint::washShampooHint_Level4,
+                                    .hintPictures = hairHint});
 
 constexpr int zoneCount = 18;
 constexpr std::size_t zonesSpared = 10;  // So many may stay dry, and her hair still washes.

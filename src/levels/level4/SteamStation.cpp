@@ -4,7 +4,7 @@ namespace marivelle::level4 {
 namespace {
 
 // Pressed where it lies, never carried.
-constexpr Tool steamer{.item = "steamer", .away = Away::blank, .sound = "steam_low"};
+constexpr Tool steamer{.item = "steamer", .away = Away::blank, .sound = steamLoop};
 
 }  // namespace
 
