@@ -1,9 +1,22 @@
 #include "levels/common/Foam.h"
 
+#include "levels/common/TrayScreen.h"
+
 namespace marivelle {
 
-Clip* Foam::add(std::string_view symbol, Point position, double scale) {
-    if (puffs_.size() >= cap_) return nullptr;
+Foam::Foam(TrayScreen& screen, std::size_t cap, double fallSeconds)
+    : screen_(screen), scope_(screen.scope), random_(screen.random()), cap_(cap), fallSeconds_(fallSeconds) {}
+
+void Foam::grow(std::string_view symbol, Point position, double scale, std::size_t count) {
+    if (count == 0) return;
+    for (std::size_t i = 0; i < count; ++i) add(symbol, position, scale);
+    screen_.tray.raise();
+    for (const ClipPtr& hint : screen_.hints.shown()) hint->raise();
+    screen_.hand.clip().raise();
+}
+
+void Foam::add(std::string_view symbol, Point position, double scale) {
+    if (puffs_.size() >= cap_) return;
     Clip& puff = scope_.clip().add(symbol, position);
     puff.name = "foam";
     puff.input = Input::off;
@@ -11,7 +24,6 @@ Clip* Foam::add(std::string_view symbol, Point position, double scale) {
     puff.setScale(0);
     scope_.tween(puff, 0.5, {.scale = scale}, Ease::cubicOut);
     puffs_.push_back(puff.share());
-    return &puff;
 }
 
 void Foam::rinseAt(Point point) {

@@ -10,18 +10,19 @@
 
 namespace marivelle {
 
+class TrayScreen;
+
 /// Puffs of foam on the screen, from lathering to rinsing.
 class Foam final {
 public:
     static constexpr std::size_t uncapped = std::numeric_limits<std::size_t>::max();
 
-    /// Falls run in `scope`, the screen's own, so they may outlast this object. At most `cap` puffs stand.
-    Foam(Scope& scope, Random& random, std::size_t cap, double fallSeconds = 1)
-        : scope_(scope), random_(random), cap_(cap), fallSeconds_(fallSeconds) {}
+    /// Falls run in the screen's own scope, so they may outlast this object. At most `cap` puffs stand.
+    Foam(TrayScreen& screen, std::size_t cap, double fallSeconds = 1);
 
-    /// Grows a puff in front of everything. Null at the cap, which limits only the picture and never the
-    /// step.
-    Clip* add(std::string_view symbol, Point position, double scale);
+    /// Grows that many puffs at the point, in front of all but the tools: the tray, the hints on show and
+    /// the tool in the hand stay in front of them. The cap limits only the picture and never the step.
+    void grow(std::string_view symbol, Point position, double scale, std::size_t count);
     /// From now on, puffs show only inside that shape, which keeps its own place in the tree.
     void keepWithin(Node& area) { area_ = area.shared_from_this(); }
     /// Washes off the puffs that hold the point.
@@ -32,8 +33,10 @@ public:
     std::size_t size() const { return puffs_.size(); }
 
 private:
+    void add(std::string_view symbol, Point position, double scale);
     void fall(Clip& puff, int distance, Ease ease);
 
+    TrayScreen& screen_;
     Scope& scope_;
     Random& random_;
     std::size_t cap_;

@@ -34,7 +34,7 @@ constexpr int foamSpots = 9;
 WashStation::WashStation(Level1_A& owner)
     : FaceStation(owner),
       water_(face.at("waterDrops"), owner.moveCntr, Drying::belowNone),
-      foam_(owner.scope, owner.random(), foamSpots),
+      foam_(owner, foamSpots),
       tasks_(owner,
              {{.tool = &faceWash, .flag = &look.faceWashActivityCompleted, .ends = {.sendsHome = true}},
               {&shower, &look.handShowerActivityCompleted},
@@ -74,12 +74,12 @@ void WashStation::move(const PointerEvent& event) {
 
 void WashStation::lather(Point pointer) {
     if (!onFace(pointer)) return;
-    for (std::size_t spots = zones_.consume(pointer).size(); spots > 0; --spots) {
-        foam_.add("FaceWashFoam_Level1", pointer, 0.8);
+    const std::size_t spots = zones_.consume(pointer).size();
+    foam_.grow("FaceWashFoam_Level1", pointer, 0.8, spots);
+    if (spots > 0) {
         screen.hints.learn(faceWash);
         screen.rubSound.play("bubble_sound");
     }
-    hand.clip().raise();
     if (zones_.done()) tasks_.finish(faceWash);
 }
 

@@ -26,7 +26,7 @@ constexpr std::size_t mostFoam = 18;
 // again, whatever the look state says. The palm is no task of the list, since every full lather is cheered.
 ShampooStation::ShampooStation(Level2_A& owner)
     : SpaStation(owner),
-      foam_(owner.scope, owner.random(), Foam::uncapped, 2),
+      foam_(owner, Foam::uncapped, 2),
       tasks_(owner, {{.tool = &shower, .ends = {.chimes = false, .exclaims = true}}},
              TaskList::Landing::quiet) {
     // The foam grows at the finger, but lies only on her hair: never over her face or eyes.
@@ -65,9 +65,7 @@ void ShampooStation::lather(Point pointer) {
     const std::size_t spots = zones_.consume(pointer).size();
     if (spots == 0) return;
     const std::string symbol = std::string("ShampooFoam") + look.currentShampoo.back() + "_Level2";
-    for (std::size_t i = 0; i < spots; ++i) foam_.add(symbol, pointer, 1);
-    screen.tray.raise();
-    hand.clip().raise();
+    foam_.grow(symbol, pointer, 1, spots);
     screen.rubSound.play("bubble_sound");
     screen.hints.learn(palm);
     if (!zones_.done()) return;

@@ -24,7 +24,7 @@ constexpr std::size_t foamCap = 19;
 
 ShampooStation::ShampooStation(Level4_A& owner)
     : SpaStation(owner),
-      foam_(owner.scope, owner.random(), foamCap),
+      foam_(owner, foamCap),
       // Her hair is washed for good once the shower has shown Next, which a new palmful hides again.
       tasks_(owner, {{&palm, &lathered_},
                      {.tool = &shower,
@@ -71,11 +71,8 @@ void ShampooStation::move(const PointerEvent& event) {
 void ShampooStation::lather(Point pointer) {
     const std::size_t touched = zones_.consume(pointer);
     if (touched == 0) return;
-    for (std::size_t i = 0; i < touched; ++i) foam_.add(foamSymbol_, pointer, 1);
+    foam_.grow(foamSymbol_, pointer, 1, touched);
     screen.rubSound.play("bubble_sound");
-    screen.tray.raise();
-    for (const ClipPtr& hint : screen.hints.shown()) hint->raise();
-    hand.clip().raise();
 
     if (zones_.left() > zonesSpared) return;
     tasks_.record(palm);
