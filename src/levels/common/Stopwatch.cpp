@@ -17,6 +17,7 @@ void Stopwatch::start(Events events, Point position) {
     watch_ = scope_.clip().add(symbol_, position).share();
     watch_->name = "timerWatch";
     watch_->input = Input::off;
+    if (motion_ == Motion::stands) return run();
     watch_->setScale(0);
     watch_->alpha = 0;
     scope_.tween(*watch_, 0.5, {.scale = 1.5, .alpha = 1}, Ease::backOut).then([this] { run(); });
@@ -28,8 +29,9 @@ void Stopwatch::run() {
     scope_.beforeEachFrame([this] { screen_.host().paused() ? watch_->stop() : watch_->play(); });
     scope_.onCue(*watch_, "due", [this](Clip&) { tell(events_.due); });
     scope_.onCue(*watch_, "over", [this](Clip&) {
+        Action over = events_.over;
         leave();
-        tell(events_.over);
+        tell(std::move(over));
     });
 }
 
@@ -43,11 +45,14 @@ void Stopwatch::leave() {
     scope_.cancelAll();
     screen_.playEffects("stop_clock_tick");
     watch_->stop();
-    scope_.tween(*watch_, 0.5, {.scale = 0}, Ease::backIn).then([this] {
-        watch_->remove();
-        watch_.reset();
-        tell(events_.gone);
-    });
+    if (motion_ == Motion::stands) return vanish();
+    scope_.tween(*watch_, 0.5, {.scale = 0}, Ease::backIn).then([this] { vanish(); });
+}
+
+void Stopwatch::vanish() {
+    watch_->remove();
+    watch_.reset();
+    tell(events_.gone);
 }
 
 }  // namespace marivelle

@@ -16,8 +16,12 @@ public:
         Action gone;
     };
 
-    Stopwatch(const Screen& screen, std::string symbol)
-        : screen_(screen), scope_(screen.clip()), symbol_(std::move(symbol)) {}
+    /// Whether it grows in and shrinks away, or stands there from its first tick and goes at once when its
+    /// time is over, before `over` is told.
+    enum class Motion { comesAndGoes, stands };
+
+    Stopwatch(const Screen& screen, std::string symbol, Motion motion = Motion::comesAndGoes)
+        : screen_(screen), scope_(screen.clip()), symbol_(std::move(symbol)), motion_(motion) {}
 
     void start(Events events, Point position = {55.8, 186.75});
     /// Sends it away at any point of its run, with none of its events.
@@ -28,10 +32,12 @@ public:
 private:
     void run();
     void leave();
+    void vanish();
 
     const Screen& screen_;
     Scope scope_;
     std::string symbol_;
+    Motion motion_;
     ClipPtr watch_;
     Events events_;
 };

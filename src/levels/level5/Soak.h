@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/common/Stopwatch.h"
 #include "levels/level5/SalonHand.h"
 #include "scene/Screen.h"
 
@@ -10,6 +11,9 @@ class Soak final : public View {
 public:
     /// By the time of `over` the hand is wet and back on its cushion. The owner drops the soak there.
     Soak(const Screen& screen, SalonHand& hand, Action over);
+
+private:
+    Stopwatch watch_;
 };
 
 }  // namespace marivelle::level5
