@@ -23,10 +23,18 @@ bool needsCloseUp(std::string_view button) {
     return button != "btnRoyalDress" && button != "btnRoyalShoe" && button != "btnRoyalProp";
 }
 
-/// The pose for "RoyalProp_1" and so on.
-std::string_view poseWith(const std::string& prop) {
-    constexpr std::array poses{"telephone", "ukulele", "fan", "parasol"};
-    return poses.at(prop.back() - '1');
+/// The pose that she strikes with each prop.
+constexpr std::pair<std::string_view, std::string_view> propPoses[]{{"RoyalProp_1", "telephone"},
+                                                                    {"RoyalProp_2", "ukulele"},
+                                                                    {"RoyalProp_3", "fan"},
+                                                                    {"RoyalProp_4", "parasol"}};
+
+/// A prop that has none leaves her standing as she is.
+std::string_view poseWith(std::string_view prop) {
+    for (const auto& [key, pose] : propPoses) {
+        if (key == prop) return pose;
+    }
+    return "normal";
 }
 
 constexpr Point hairSparkles[]{{145, 375}, {195, 275}, {220, 355}, {300, 320}, {350, 380}};
