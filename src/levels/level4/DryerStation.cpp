@@ -93,7 +93,8 @@ void DryerStation::blow() {
 
 void DryerStation::finish(const Tool& tool) {
     tasks_.record(tool);
-    serumDone_&& dried_ ? screen.showNext() : tasks_.guide();
+    if (serumDone_ && dried_) return screen.showNext();
+    tasks_.guide();
 }
 
 void DryerStation::putBack(const Tool& /*tool*/) {
