@@ -23,19 +23,20 @@ TEST(StoreName, DropsTheLastFourCharactersOfTheVersion) {
     EXPECT_EQ(storeName("1.4"), "Marivelle");
 }
 
-TEST_F(GameDataTest, AStoreWithoutCoinsIsNewAndTheFirstSaveWritesAll61Defaults) {
+TEST_F(GameDataTest, AStoreWithoutCoinsIsNewAndTheFirstSaveWritesEveryDefault) {
     storage.save("Marivelle1", R"({"Number_Of_Total_Coins": null, "l2Played": true})");
     GameData data = start();
     EXPECT_EQ(saved().size(), 2);
     data.updateSharedObject();
 
-    // Players' stores hold these keys, so they are spelt out here rather than taken from the code.
+    // Players' stores hold these keys, so they are spelt out here rather than taken from the code. A new
+    // hint needs no word here: every hint in the code is expected besides them.
     Store::Values defaults{{"Number_Of_Total_Coins", 0}, {"Number_Of_Total_Diamonds", 0},
                            {"ShowAutoPan", true},        {"showHandOnComic", true},
                            {"l1Played", false},          {"l2Played", false},
                            {"l3Played", false},          {"l4Played", false},
                            {"l5Played", false}};
-    std::istringstream hints(
+    std::istringstream storedHints(
         "FaceWashHint_Level1 HandShowerHint_Level1 TowelHint_Level1 FacialCleanserHint_Level1 "
         "CottonBallHint_Level1 AcneRemovalHint_Level1 IceHint_Level1 EyebrowPluckerHint_Level1 "
         "EyePeelHint_Level1 "
@@ -54,8 +55,9 @@ TEST_F(GameDataTest, AStoreWithoutCoinsIsNewAndTheFirstSaveWritesAll61Defaults) 
         "DryerHint_Level4 "
         "nailCutterHint_Level5 nailFilerHint_Level5 cuticleOilHint_Level5 towelHint_Level5 cottonHint_Level5 "
         "nailPolishHint_Level5 nailArtHint_Level5");
-    for (std::string key; hints >> key;) defaults.emplace(key, true);
-    ASSERT_EQ(defaults.size(), 61);
+    for (std::string key; storedHints >> key;) defaults.emplace(key, true);
+    // A key that was renamed shows up twice, once as each spelling, and the store holds only one of them.
+    for (const HintKey& hint : hintKeys) defaults.emplace(hint.key, true);
     EXPECT_EQ(saved(), defaults);
 }
 
