@@ -48,9 +48,11 @@ constexpr auto kits = std::to_array<PaintStation::Kit>({
                .home = {111.85, 794},
                .away = Away::hidden,
                .turn = -120,
+               .shutsEyes = true,
                .hint = Hint::eyeshadowHint_Level1,
                .hintPictures = lidHint},
-     .eraser = {.item = "reset", .symbol = "DeyeshadowEraser_Level1", .home = {385.6, 747.1}},
+     .eraser =
+         {.item = "reset", .symbol = "DeyeshadowEraser_Level1", .home = {385.6, 747.1}, .shutsEyes = true},
      .areas = "hitEyeshadow",
      .zones = "es",
      .zoneCount = 30,
@@ -147,7 +149,6 @@ std::string_view PaintStation::goal() const {
 
 void PaintStation::take(const Tool& tool) {
     screen.take(tool);
-    if (kind_ == Makeup::lids) face.closeEyes();
     if (goal() == paint_.worn) return;
     zones_.arm(screen.clip(), zoneNames(kit_));
     painter_ = &face.beginPainting(kind_, goal(), kit_.strokeWidth);
