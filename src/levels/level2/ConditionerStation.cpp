@@ -25,11 +25,11 @@ constexpr Tool towel{.item = "towel",
                      .hint = Hint::towelHint_Level2,
                      .hintPictures = towelHint};
 
-std::vector<std::string> blobs() {
+}  // namespace
+
+std::vector<std::string> ConditionerStation::blobs() {
     return numbered("conditioner", 12);
 }
-
-}  // namespace
 
 ConditionerStation::ConditionerStation(Level2_A& owner)
     : SpaStation(owner),
@@ -37,14 +37,12 @@ ConditionerStation::ConditionerStation(Level2_A& owner)
       tasks_(owner,
              {{.tool = &shower, .ends = {.leadsOn = false, .chimes = false, .exclaims = true}},
               {.tool = &towel, .ends = {.chimes = false, .exclaims = true}}},
-             TaskList::Landing::quiet) {
-    unrinsed_.arm(screen.at("char"), blobs());
-}
+             TaskList::Landing::quiet) {}
 
 void ConditionerStation::press(const PointerEvent& event) {
     if (event.name() == palm.item) {
         screen.take(palm, !look.towelOnHead);
-        unrinsed_.arm(screen.at("char"), blobs());
+        screen.unrinsedConditioner.arm(screen.at("char"), blobs());
     }
     if (event.name() == shower.item) screen.takeShower(shower, !look.towelOnHead);
     if (event.name() == towel.item) screen.take(towel);
@@ -69,9 +67,10 @@ void ConditionerStation::condition(Point pointer) {
 }
 
 void ConditionerStation::rinse(Point pointer) {
-    for (const ClipPtr& blob : unrinsed_.consume(pointer)) scope_.tween(*blob, 1, {.alpha = 0}, Ease::circIn);
+    for (const ClipPtr& blob : screen.unrinsedConditioner.consume(pointer))
+        scope_.tween(*blob, 1, {.alpha = 0}, Ease::circIn);
     screen.drench();
-    if (unrinsed_.done()) tasks_.finish(shower);
+    if (screen.unrinsedConditioner.done()) tasks_.finish(shower);
 }
 
 void ConditionerStation::wrap() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "levels/common/Tasks.h"
-#include "levels/common/ZoneSweep.h"
 #include "levels/level2/Level2_A.h"
 
 namespace marivelle::level2 {
@@ -10,6 +9,8 @@ namespace marivelle::level2 {
 class ConditionerStation final : public SpaStation {
 public:
     explicit ConditionerStation(Level2_A& owner);
+    /// The twelve blobs of conditioner in her hair.
+    static std::vector<std::string> blobs();
 
     std::string_view firstItem() const override { return "conditioner"; }
     void press(const PointerEvent& event) override;
@@ -24,8 +25,7 @@ private:
     void clearBlobs();
 
     Scope scope_;
-    TaskList tasks_;      ///< The rinse is rewarded once on a screen, and the towel at every wrap.
-    ZoneSweep unrinsed_;  ///< The blobs, whether or not they show.
+    TaskList tasks_;  ///< The rinse is rewarded once on a screen, and the towel at every wrap.
 };
 
 }  // namespace marivelle::level2

@@ -30,6 +30,7 @@ Level2_A::Level2_A(LevelScene& level, Look& look)
       look(look),
       head(at("char"), look, random()),
       facePack(*this, head.at("facepack")) {
+    unrinsedConditioner.arm(at("char"), ConditionerStation::blobs());
     bringInBubble();
     if (look.packMixed()) fx.twinkle({132.45, 666.3}, 1.5);
     open();

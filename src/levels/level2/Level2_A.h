@@ -4,6 +4,7 @@
 
 #include "levels/common/Coat.h"
 #include "levels/common/TrayScreen.h"
+#include "levels/common/ZoneSweep.h"
 #include "levels/level2/Head.h"
 
 namespace marivelle::level2 {
@@ -16,6 +17,9 @@ public:
     Look& look;
     Head head;
     Coat facePack;  ///< Spread on one page and wiped off on the next.
+    /// The conditioner's blobs still to rinse, whether or not they show. It outlives the page, so that a
+    /// rinse left half done goes on from there when the child comes back to it.
+    ZoneSweep unrinsedConditioner;
 
     /// Picks up one of the three showers, with the moves counted anew.
     void takeShower(const Tool& shower, bool withHint);
