@@ -48,11 +48,13 @@ public:
     explicit TwoPages(LevelScene& level) : TrayScreen(level, "Step", pages, 1) { open(); }
 
     std::vector<std::string> told;
+    bool stopsRub = false;
 
 private:
     std::unique_ptr<Station> makeStation(int /*page*/) override {
         return std::make_unique<Recorder>(*this, told);
     }
+    bool movesStopRub() const override { return stopsRub; }
 };
 
 constexpr Point onComb{5, 705};
@@ -101,10 +103,14 @@ TEST_F(TrayScreenTest, APressTakesWhatThePageGivesTheDragWorksWithItAndTheReleas
     runFrames(stage, 15);
     EXPECT_THAT(told(), ElementsAre("landed comb"));
 
-    // With the hand empty, a drag strokes her, and a stroke that does not rub hushes the rub.
+    // With the hand empty, a drag strokes her; a stroke that does not rub hushes the rub where the screen has
+    // one.
     stage.press(onFace);
     stage.move(onFace);
     EXPECT_THAT(told(), ElementsAre("press face", "stroke"));
+    EXPECT_THAT(host.heard, Not(Contains("stopRub")));
+    screen->stopsRub = true;
+    stage.move(onFace);
     EXPECT_THAT(host.heard, Contains("stopRub"));
 }
 

@@ -65,7 +65,7 @@ void TrayScreen::onPress(const PointerEvent& event) {
 
 void TrayScreen::onMove(const PointerEvent& event) {
     if (hand.working()) station_->move(event);
-    if (hand.tool() == nullptr && !station_->stroke(event)) playEffects("stopRub");
+    if (hand.tool() == nullptr && !station_->stroke(event) && movesStopRub()) playEffects("stopRub");
 }
 
 void TrayScreen::onTap(const PointerEvent& event) {

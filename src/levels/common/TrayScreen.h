@@ -51,6 +51,9 @@ protected:
     virtual bool pulsesOnArrival(bool forward) const { return forward; }
     /// Whether a tool setting off for home sends "drop", a name that the effect table leaves silent.
     virtual bool dropsOnFlyHome() const { return false; }
+    /// Whether a move of the empty hand that rubs nothing sends "stopRub", cutting short the rub of the move
+    /// before.
+    virtual bool movesStopRub() const { return false; }
     /// The heroine shuts her eyes, if the screen shows them.
     virtual void shutEyes() {}
     void turnTo(int page);

@@ -31,6 +31,7 @@ private:
     void next() override;
     void prev() override;
     bool dropsOnFlyHome() const override { return true; }
+    bool movesStopRub() const override { return true; }
     void shutEyes() override { face.closeEyes(); }
     void hushClock();
     void removeMakeup();
