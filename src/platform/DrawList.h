@@ -59,6 +59,9 @@ struct TextStyle {
     Colour colour = 0xFFFFFF;
     Align align = Align::centre;
     bool middle = false;  ///< Centre the lines between the top and the bottom of the box.
+    /// Where the words may go, where a frame drawn across the box leaves them less room than the box; empty
+    /// for all of it.
+    Rect frame;
 
     bool operator==(const TextStyle&) const = default;
 };

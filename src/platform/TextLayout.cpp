@@ -59,7 +59,7 @@ double shareOnTheLeft(Align align) {
 }  // namespace
 
 TextLayout layOutText(std::string_view text, const TextStyle& style, const MeasureText& measure) {
-    const Rect& box = style.box;
+    const Rect box = style.frame.empty() ? style.box : style.box.intersected(style.frame);
     double size = style.size;
     std::vector<Run> runs = wrap(text, box.width / size, measure);
     while (!fits(runs, size, box) && size > smallestSize) {

@@ -13,14 +13,13 @@ void Typewriter::setupTextBox(Clip& box, const SpeechLayout& layout, double reac
     if (field_) field_->remove();
     // Speech is for beginning readers, so it is set in print, with the letter shapes that they are taught,
     // and as large as its size. Print runs wider than the joined script that the boxes were drawn for, so a
-    // long speech may need a line more than its box has room for: the field ends inside the frame, and such a
+    // long speech may need a line more than its box has room for: its words keep inside the frame, and such a
     // speech is set only as much smaller as it takes to stay there.
-    const Rect room{-halfRoom, layout.y, 2 * halfRoom, reach - layout.y};
-    TextField& field =
-        box.addText({.box = Rect{layout.x, layout.y, layout.width, layout.height}.intersected(room),
-                     .typeface = Typeface::plain,
-                     .size = layout.fontSize,
-                     .colour = 0xF9FFA0});
+    TextField& field = box.addText({.box = {layout.x, layout.y, layout.width, layout.height},
+                                    .typeface = Typeface::plain,
+                                    .size = layout.fontSize,
+                                    .colour = 0xF9FFA0,
+                                    .frame = {-halfRoom, layout.y, 2 * halfRoom, reach - layout.y}});
     field.name = "textField";
     field_ = std::static_pointer_cast<TextField>(field.shared_from_this());
 }

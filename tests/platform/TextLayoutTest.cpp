@@ -28,6 +28,14 @@ TEST(TextLayout, ShrinksOnlyAsFarAsItMust) {
     EXPECT_GT(layOut("no room at all", {.box = {}}).size, 0);
 }
 
+TEST(TextLayout, KeepsInsideTheFrameDrawnAcrossItsBox) {
+    const TextStyle style{.box = {0, 0, 200, 100}, .size = 10, .frame = {-50, 0, 150, 12}};
+    const TextLayout layout = layOut("one two three", style);
+    ASSERT_THAT(layout.lines, testing::SizeIs(1));
+    EXPECT_NEAR(layout.size, 7.6, 0.1);
+    EXPECT_NEAR(layout.lines[0].baseline.x, (100 - 13 * layout.size) / 2, 1e-9);
+}
+
 TEST(TextLayout, AlignsInItsBox) {
     const Rect box{10, 20, 100, 52};
     const Point left = layOut("ab", {.box = box, .size = 10, .align = Align::left}).lines[0].baseline;

@@ -27,16 +27,18 @@ TEST(Typewriter, SetsSpeechAtItsSizeWithinTheFrameOfItsBox) {
     struct Case {
         SpeechLayout layout;
         double reach;
-        Rect field;
+        Rect words;
     };
-    for (const auto& [layout, reach, field] : {Case{{350, 100, -175, -20, 28}, 100, {-175, -20, 350, 100}},
+    for (const auto& [layout, reach, words] : {Case{{350, 100, -175, -20, 28}, 100, {-175, -20, 350, 100}},
                                                Case{{350, 100, -175, -20, 28}, 55, {-175, -20, 350, 75}},
                                                Case{{420, 100, -210, -10, 28}, 57, {-200, -10, 400, 67}}}) {
         Stage stage;
         Typewriter typewriter(stage.root(), [](std::string_view) {});
         typewriter.setupTextBox(stage.root(), layout, reach);
         const TextStyle& style = stage.root().textAt("textField").style;
-        EXPECT_EQ(style.box, field);
+        // The field keeps the geometry that it was given; the frame only narrows where its words go.
+        EXPECT_EQ(style.box, (Rect{layout.x, layout.y, layout.width, layout.height}));
+        EXPECT_EQ(style.box.intersected(style.frame), words);
         EXPECT_EQ(style.size, 28);
         EXPECT_EQ(style.typeface, Typeface::plain);
     }
