@@ -8,8 +8,8 @@
 namespace marivelle {
 namespace {
 
-/// Boxes beyond this many are joined; each one costs a pass over the list.
-constexpr std::size_t mostBoxes = 4;
+/// Boxes beyond this many are joined; each costs a draw for each picture that it meets.
+constexpr std::size_t mostBoxes = 8;
 
 /// Longer lists are taken to differ from their first change on.
 constexpr std::size_t mostCompared = 1 << 20;
@@ -72,16 +72,64 @@ std::vector<int> depthsOf(std::span<const DrawCommand> commands) {
     return depths;
 }
 
-/// Joins every two boxes that cost no more together than apart, and then the closest until few are left.
+/// The pixels that drawing the two together costs beyond drawing them apart.
+double waste(const Rect& a, const Rect& b) {
+    return areaOf(a.united(b)) - areaOf(a) - areaOf(b) + areaOf(a.intersected(b));
+}
+
+/// The same pixels in boxes that do not overlap: bands of rows, cut where the boxes that cross a band begin
+/// and end, and each box grown down for as long as the next band has the same cut.
+std::vector<Rect> apart(const std::vector<Rect>& boxes) {
+    std::vector<double> edges;
+    for (const Rect& box : boxes) edges.insert(edges.end(), {box.y, box.bottom()});
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+
+    std::vector<Rect> done, growing, next;
+    std::vector<std::pair<double, double>> spans;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const double top = edges[band], bottom = edges[band + 1];
+        spans.clear();
+        for (const Rect& box : boxes) {
+            if (box.y <= top && box.bottom() >= bottom) spans.emplace_back(box.x, box.right());
+        }
+        std::ranges::sort(spans);
+        next.clear();
+        for (std::size_t i = 0; i < spans.size();) {
+            const double left = spans[i].first;
+            double right = spans[i].second;
+            for (++i; i < spans.size() && spans[i].first <= right; ++i)
+                right = std::max(right, spans[i].second);
+            const auto above = std::ranges::find_if(growing, [&](const Rect& each) {
+                return each.x == left && each.right() == right && each.bottom() == top;
+            });
+            if (above == growing.end()) {
+                next.push_back({left, top, right - left, bottom - top});
+            } else {
+                next.push_back({left, above->y, right - left, bottom - above->y});
+                above->width = 0;
+            }
+        }
+        for (const Rect& each : growing) {
+            if (!each.empty()) done.push_back(each);
+        }
+        std::swap(growing, next);
+    }
+    done.insert(done.end(), growing.begin(), growing.end());
+    return done;
+}
+
+/// Joins every two boxes that cost no more together than apart, and then the closest until few are left;
+/// then cuts them where they overlap.
 std::vector<Rect> joined(std::vector<Rect> boxes) {
-    const auto waste = [](const Rect& a, const Rect& b) {
-        return areaOf(a.united(b)) - areaOf(a) - areaOf(b) + areaOf(a.intersected(b));
-    };
     for (bool merged = true; merged;) {
         merged = false;
-        for (std::size_t i = 0; i < boxes.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < boxes.size() && !merged; ++j) {
-                if (waste(boxes[i], boxes[j]) > 0 && !boxes[i].overlaps(boxes[j])) continue;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size();) {
+                if (waste(boxes[i], boxes[j]) > 0) {
+                    ++j;
+                    continue;
+                }
                 boxes[i] = boxes[i].united(boxes[j]);
                 boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
                 merged = true;
@@ -90,15 +138,20 @@ std::vector<Rect> joined(std::vector<Rect> boxes) {
     }
     while (boxes.size() > mostBoxes) {
         std::pair<std::size_t, std::size_t> best{0, 1};
+        double least = waste(boxes[0], boxes[1]);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                if (waste(boxes[i], boxes[j]) < waste(boxes[best.first], boxes[best.second])) best = {i, j};
+                const double each = waste(boxes[i], boxes[j]);
+                if (each < least) {
+                    least = each;
+                    best = {i, j};
+                }
             }
         }
         boxes[best.first] = boxes[best.first].united(boxes[best.second]);
         boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best.second));
     }
-    return boxes;
+    return apart(boxes);
 }
 
 }  // namespace

@@ -96,8 +96,13 @@ TEST(Damage, GathersScatteredChangesInAFewBoxes) {
         now.push_back(at(face, {i * 15.0, i * 25.0 + 5}));
     }
     const std::vector<Rect> damage = damageBetween(before, now, viewport);
-    EXPECT_LE(damage.size(), 4U);
+    EXPECT_LE(damage.size(), 16U);
     for (int i = 0; i < 30; ++i) EXPECT_EQ(missed(damage, {i * 15.0, i * 25.0, 40, 45}), 0) << i;
+    // The boxes are drawn in one pass, so a pixel in two would be drawn twice over.
+    for (std::size_t i = 0; i < damage.size(); ++i) {
+        for (std::size_t j = i + 1; j < damage.size(); ++j)
+            EXPECT_FALSE(damage[i].overlaps(damage[j])) << i << "," << j;
+    }
 }
 
 }  // namespace

@@ -53,6 +53,18 @@ Rect roundedOutwards(const Rect& rect) {
     return {first.x, first.y, std::ceil(rect.right()) - first.x, std::ceil(rect.bottom()) - first.y};
 }
 
+/// The box round the corners.
+Rect reachOf(std::span<const SDL_Vertex> corners) {
+    if (corners.empty()) return {};
+    SDL_FPoint least = corners.front().position, most = least;
+    for (const SDL_Vertex& corner : corners) {
+        least = {std::min(least.x, corner.position.x), std::min(least.y, corner.position.y)};
+        most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
+    }
+    return roundedOutwards(
+        {least.x, least.y, static_cast<double>(most.x) - least.x, static_cast<double>(most.y) - least.y});
+}
+
 }  // namespace
 
 bool Canvas::canDrawWith(SDL_Renderer* renderer) {
@@ -84,13 +96,40 @@ void Canvas::clear(bool keep) {
         if (!band.empty()) SDL_RenderFillRect(renderer_, &pixels);
     }
     clips_ = {shown};
+    boxes_ = {shown};
     aimAtTop();
 }
 
-void Canvas::redraw(const Rect& box) {
+void Canvas::redraw(std::span<const Rect> boxes) {
     onDisplay_ = false;
-    clips_ = {roundedOutwards(box).intersected(viewport_.shown())};
+    boxes_.clear();
+    Rect all;
+    for (const Rect& box : boxes) {
+        const Rect inside = roundedOutwards(box).intersected(viewport_.shown());
+        if (inside.empty()) continue;
+        boxes_.push_back(inside);
+        all = all.united(inside);
+    }
+    clips_ = {all};
     aimAtTop();
+}
+
+bool Canvas::shows(const Rect& box) const {
+    const Rect reach = box.intersected(clips_.back());
+    return std::ranges::any_of(boxes_, [&](const Rect& each) { return each.overlaps(reach); });
+}
+
+template <typename Work>
+void Canvas::inBoxes(const Rect& reach, const Work& work) {
+    const Rect clip = clips_.back().intersected(reach);
+    if (clip.empty()) return;
+    for (const Rect& box : boxes_) {
+        const Rect part = box.intersected(clips_.back());
+        if (!part.overlaps(clip)) continue;
+        const SDL_Rect pixels = toSdl(part);
+        SDL_RenderSetClipRect(renderer_, &pixels);
+        work(toSdl(part.intersected(clip)));
+    }
 }
 
 void Canvas::present() {
@@ -108,12 +147,12 @@ void Canvas::fill(Colour colour) {
     // A clear gives the same pixels and draws nothing, so the first frame, the splash's bare colour, needs no
     // shader made for it. It takes no notice of the clip, so only a fill of the whole target can be one.
     const SDL_Rect target{0, 0, viewport_.size().width, viewport_.size().height};
-    if (SDL_RectEquals(&all, &target)) {
+    if (boxes_.size() == 1 && boxes_.front() == clips_.back() && SDL_RectEquals(&all, &target)) {
         SDL_RenderClear(renderer_);
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &all);
+    inBoxes(clips_.back(), [this](const SDL_Rect& part) { SDL_RenderFillRect(renderer_, &part); });
 }
 
 void Canvas::draw(SDL_Texture* texture, const Rect& area, const Matrix& matrix, Blend blend,
@@ -136,8 +175,10 @@ void Canvas::draw(SDL_Texture* texture, const Rect& area, const Matrix& matrix, 
         triangles_.insert(triangles_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
     SDL_SetTextureBlendMode(texture, modeOf(blend));
-    SDL_RenderGeometry(renderer_, texture, corners_.data(), static_cast<int>(corners_.size()),
-                       triangles_.data(), static_cast<int>(triangles_.size()));
+    inBoxes(reachOf(corners_), [this, texture](const SDL_Rect&) {
+        SDL_RenderGeometry(renderer_, texture, corners_.data(), static_cast<int>(corners_.size()),
+                           triangles_.data(), static_cast<int>(triangles_.size()));
+    });
 }
 
 void Canvas::beginLayer(const Rect& area) {
@@ -150,10 +191,10 @@ void Canvas::beginLayer(const Rect& area) {
     if (clips_.back().empty()) return;
 
     aimAtTop();
-    const SDL_Rect clip = toSdl(clips_.back());
+    // Only the parts in the boxes are ever put on the picture.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderFillRect(renderer_, &clip);
+    inBoxes(clips_.back(), [this](const SDL_Rect& part) { SDL_RenderFillRect(renderer_, &part); });
 }
 
 void Canvas::trimLayer(const Rect& box) {
@@ -163,14 +204,14 @@ void Canvas::trimLayer(const Rect& box) {
 
 void Canvas::endLayer(Blend blend) {
     if (depth() == 0) return;
-    const SDL_Rect clip = toSdl(clips_.back());
+    const Rect area = clips_.back();
     clips_.pop_back();
     if (!clips_.back().empty()) aimAtTop();
-    if (SDL_RectEmpty(&clip)) return;
+    if (area.empty()) return;
 
     SDL_Texture* layer = layers_[depth()].get();
     SDL_SetTextureBlendMode(layer, modeOf(blend));
-    SDL_RenderCopy(renderer_, layer, &clip, &clip);
+    inBoxes(area, [this, layer](const SDL_Rect& part) { SDL_RenderCopy(renderer_, layer, &part, &part); });
 }
 
 void Canvas::aimAtTop() {

@@ -38,14 +38,15 @@ public:
     /// Starts a new picture, on the kept one or straight on the display. Only the screen's surround is
     /// cleared: the stage's part is covered by whatever is drawn first.
     void clear(bool keep);
-    /// Goes on with the kept picture as it was, changing only what lies in the box.
-    void redraw(const Rect& box);
+    /// Goes on with the kept picture as it was, changing only what lies in the boxes, which must not overlap:
+    /// each is drawn in the same pass, so a pixel in two would take every picture twice.
+    void redraw(std::span<const Rect> boxes);
     /// Shows the picture on the display.
     void present();
     /// Covers all that is shown of the stage.
     void fill(Colour colour);
     /// Whether anything drawn in that box would show.
-    bool shows(const Rect& box) const { return clips_.back().overlaps(box); }
+    bool shows(const Rect& box) const;
     /// Stretches the texture over `area`, which `matrix` takes to pixels. Only the `patches` of it are drawn,
     /// which are given in shares of its width and height.
     void draw(SDL_Texture* texture, const Rect& area, const Matrix& matrix, Blend blend,
@@ -59,10 +60,15 @@ public:
 private:
     std::size_t depth() const { return clips_.size() - 1; }
     void aimAtTop();
+    /// Clips drawing to each part of the top layer's clip that lies in a box and meets `reach`, and calls
+    /// `work` with what of `reach` is in that part.
+    template <typename Work>
+    void inBoxes(const Rect& reach, const Work& work);
 
     SDL_Renderer* renderer_;
     Viewport viewport_;
     std::vector<Rect> clips_;            ///< The display's, then one for each open layer; whole pixels.
+    std::vector<Rect> boxes_;            ///< Where this picture changes, apart; whole pixels.
     TextureHandle picture_;              ///< The display's, kept: a shown frame leaves it undefined.
     Pacer pacer_;                        ///< After the picture, by which it finds the renderer's context.
     bool onDisplay_ = false;             ///< Drawing goes straight on the display, not on `picture_`.

@@ -51,10 +51,8 @@ public:
             paintOnce(commands, ground);
             keeps_ = true;
         } else {
-            for (const Rect& box : damage) {
-                canvas_.redraw(box);
-                paintOnce(commands, ground);
-            }
+            canvas_.redraw(damage);
+            paintOnce(commands, ground);
         }
         drawn_ = Drawn{ground, {commands.begin(), commands.end()}};
         images_.sweep();
