@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -27,6 +28,10 @@ constexpr double largestOversampled = 256 * 256;
 constexpr double budgetPerPixel = 8;
 
 using Texels = std::vector<std::uint32_t>;
+/// The alpha of each texel, 0 to 255.
+using Alpha = std::vector<std::uint8_t>;
+/// Takes decoded rows as wide as the picture, the first of them at `top`.
+using TakeRows = std::function<void(int top, std::span<std::uint32_t> rows)>;
 
 std::uint8_t alphaOf(std::uint32_t texel) {
     return SDL_SwapLE32(texel) >> 24;
@@ -48,8 +53,9 @@ bool decodeInto(std::span<const std::uint8_t> file, Size size, std::uint32_t* ro
 }
 
 /// A large picture comes in bands of rows, each a frame, which are scaled one by one into their share of
-/// the rows: the decoder's scratch is then that of a band, not of the whole.
-bool decodeBands(std::span<const std::uint8_t> file, Size size, Texels& texels) {
+/// the rows and handed on: the decoder's scratch and the texels at hand are then those of a band, not of
+/// the whole.
+bool decodeBands(std::span<const std::uint8_t> file, Size size, const TakeRows& take) {
     const WebPData data{file.data(), file.size()};
     const std::unique_ptr<WebPDemuxer, decltype(&WebPDemuxDelete)> demuxer(WebPDemux(&data), WebPDemuxDelete);
     if (!demuxer) return false;
@@ -58,6 +64,7 @@ bool decodeBands(std::span<const std::uint8_t> file, Size size, Texels& texels) 
     const auto rowAt = [&](int source) {
         return static_cast<int>(std::lround(static_cast<double>(source) * size.height / height));
     };
+    Texels rows;
     WebPIterator band{};
     bool whole = WebPDemuxGetFrame(demuxer.get(), 1, &band) != 0;
     int top = 0;
@@ -66,37 +73,47 @@ bool decodeBands(std::span<const std::uint8_t> file, Size size, Texels& texels) 
                 top + band.height <= height;
         if (!whole) break;
         const int first = rowAt(top), last = rowAt(top += band.height);
-        if (last > first && !decodeInto({band.fragment.bytes, band.fragment.size}, {size.width, last - first},
-                                        texels.data() + static_cast<std::ptrdiff_t>(first) * size.width)) {
+        if (last == first) continue;
+        rows.resize(static_cast<std::size_t>(size.width) * (last - first));
+        if (!decodeInto({band.fragment.bytes, band.fragment.size}, {size.width, last - first}, rows.data())) {
             whole = false;
             break;
         }
+        take(first, rows);
     }
     WebPDemuxReleaseIterator(&band);
     return whole && top == height;
 }
 
-/// Empty if the file is damaged.
-Texels readTexels(const Image& image, Size size) {
+/// Hands on the picture's texels at that size, from the top down. False if the file is damaged, and then
+/// some of the rows may have been handed on.
+bool decodeRows(const Image& image, Size size, const TakeRows& take) {
     const auto file = image.read ? image.read() : std::vector<std::uint8_t>{};
     WebPBitstreamFeatures features;
-    if (WebPGetFeatures(file.data(), file.size(), &features) != VP8_STATUS_OK) return {};
+    if (WebPGetFeatures(file.data(), file.size(), &features) != VP8_STATUS_OK) return false;
+    if (features.has_animation) return decodeBands(file, size, take);
     Texels texels(static_cast<std::size_t>(size.width) * size.height);
-    const bool decoded =
-        features.has_animation ? decodeBands(file, size, texels) : decodeInto(file, size, texels.data());
-    return decoded ? texels : Texels{};
+    if (!decodeInto(file, size, texels.data())) return false;
+    take(0, texels);
+    return true;
 }
 
-TextureHandle upload(SDL_Renderer* renderer, const Texels& texels, Size size) {
-    TextureHandle texture = texels.empty() ? nullptr : makeTexture(renderer, size);
-    if (texture) SDL_UpdateTexture(texture.get(), nullptr, texels.data(), size.width * 4);
-    return texture;
+/// Decodes the picture into a new texture, as `look` leaves each row. None if the file is damaged.
+TextureHandle decodeTexture(SDL_Renderer* renderer, const Image& image, Size size, const TakeRows& look) {
+    TextureHandle texture = makeTexture(renderer, size);
+    const bool decoded =
+        texture && decodeRows(image, size, [&](int top, std::span<std::uint32_t> rows) {
+            look(top, rows);
+            const SDL_Rect area{0, top, size.width, static_cast<int>(rows.size()) / size.width};
+            SDL_UpdateTexture(texture.get(), &area, rows.data(), size.width * 4);
+        });
+    return decoded ? std::move(texture) : nullptr;
 }
 
 TextureHandle makeSilhouette(SDL_Renderer* renderer, const Image& image, Size size) {
-    Texels texels = readTexels(image, size);
-    for (auto& texel : texels) texel = whitePixel(alphaOf(texel));
-    return upload(renderer, texels, size);
+    return decodeTexture(renderer, image, size, [](int, std::span<std::uint32_t> rows) {
+        for (auto& texel : rows) texel = whitePixel(alphaOf(texel));
+    });
 }
 
 Size sizeFor(const Image& image, double scale, double displayScale) {
@@ -130,14 +147,14 @@ std::optional<Matrix> snapped(Matrix matrix, const Rect& area, Size texels, doub
 }
 
 /// The texels that the part's edges cut through are not looked at.
-bool isOpaque(const Texels& texels, Size size, const Rect& area, const Rect& part) {
+bool isOpaque(const Alpha& alpha, Size size, const Rect& area, const Rect& part) {
     const Point density{size.width / area.width, size.height / area.height};
     const auto left = static_cast<std::ptrdiff_t>((part.x - area.x) * density.x) + 2;
     const auto right = static_cast<std::ptrdiff_t>((part.right() - area.x) * density.x) - 1;
     const auto bottom = static_cast<std::ptrdiff_t>((part.bottom() - area.y) * density.y) - 1;
     for (auto y = static_cast<std::ptrdiff_t>((part.y - area.y) * density.y) + 2; y < bottom; ++y) {
         for (auto x = left; x < right; ++x) {
-            if (alphaOf(texels[y * size.width + x]) != 0xFF) return false;
+            if (alpha[y * size.width + x] != 0xFF) return false;
         }
     }
     return true;
@@ -145,13 +162,13 @@ bool isOpaque(const Texels& texels, Size size, const Rect& area, const Rect& par
 
 /// Backdrops are drawn in stage coordinates, and have a clear margin like every picture. One that scrolls
 /// is solid for all its height.
-Rect opaquePartOf(const Texels& texels, Size size, const Rect& area) {
-    if (texels.empty() || area.intersected(bleedArea) != bleedArea) return {};
+Rect opaquePartOf(const Alpha& alpha, Size size, const Rect& area) {
+    if (area.intersected(bleedArea) != bleedArea) return {};
     constexpr double margin = 8;
     const Rect column =
         bleedArea.united({bleedArea.x, area.y + margin, bleedArea.width, area.height - 2 * margin});
-    if (isOpaque(texels, size, area, column)) return column;
-    return isOpaque(texels, size, area, bleedArea) ? bleedArea : Rect{};
+    if (isOpaque(alpha, size, area, column)) return column;
+    return isOpaque(alpha, size, area, bleedArea) ? bleedArea : Rect{};
 }
 
 double texelsIn(Size size) {
@@ -292,12 +309,15 @@ void ImagePainter::decode(const Image& image, Rendition& rendition) {
     if (rendition.decoded) return;
     makeRoom(texelsIn(rendition.size), false);
     texels_ += texelsIn(rendition.size);
-    const Texels texels = readTexels(image, rendition.size);
+    const Size size = rendition.size;
+    Alpha alpha(static_cast<std::size_t>(size.width) * size.height);
     rendition.decoded = true;
-    rendition.colour = upload(renderer_, texels, rendition.size);
+    rendition.colour = decodeTexture(renderer_, image, size, [&](int top, std::span<std::uint32_t> rows) {
+        std::ranges::transform(rows, alpha.begin() + static_cast<std::ptrdiff_t>(top) * size.width, alphaOf);
+    });
     if (!rendition.colour) return;
-    rendition.opaque = opaquePartOf(texels, rendition.size, image.area);
-    rendition.patches = inkedPatches(texels, rendition.size);
+    rendition.opaque = opaquePartOf(alpha, size, image.area);
+    rendition.patches = inkedPatches(alpha, size);
 }
 
 }  // namespace marivelle

@@ -10,7 +10,7 @@
 namespace marivelle {
 
 /// Rectangles that hold all that shows of a picture, in shares of its width and height. Much of a frame or a
-/// head of hair is clear, and clear texels cost as much to draw as any others.
-std::vector<Rect> inkedPatches(std::span<const std::uint32_t> texels, Size size);
+/// head of hair is clear, and clear texels cost as much to draw as any others. Takes the alpha of each texel.
+std::vector<Rect> inkedPatches(std::span<const std::uint8_t> alpha, Size size);
 
 }  // namespace marivelle
