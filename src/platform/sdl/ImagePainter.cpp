@@ -23,9 +23,9 @@ constexpr double overshoot = 1.15;
 /// In square stage units. Larger pictures have little fine detail, and would take too much memory.
 constexpr double largestOversampled = 256 * 256;
 
-/// Texels for each pixel of the stage: 12 MiB on the smallest display. What is on show stays whatever it
+/// Texels for each pixel of the stage: 6 MiB on the smallest display. What is on show stays whatever it
 /// holds; past it, pictures unseen for longest are decoded again if they come back.
-constexpr double budgetPerPixel = 8;
+constexpr double budgetPerPixel = 4;
 
 using Texels = std::vector<std::uint32_t>;
 /// The alpha of each texel, 0 to 255.
