@@ -9,7 +9,7 @@ namespace marivelle::artc {
 namespace {
 
 /// Raise it whenever the same drawing would render differently.
-constexpr int edition = 4;
+constexpr int edition = 5;
 
 std::string hashOf(const Drawing& drawing, const std::vector<double>& scales) {
     std::string text = std::to_string(edition) + " " + std::to_string(static_cast<int>(drawing.kind));

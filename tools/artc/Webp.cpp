@@ -20,8 +20,9 @@ constexpr int alphaQuality = 99;
 /// Smooths the seams between blocks when the picture is decoded.
 constexpr int deblocking = 60;
 /// The decoder's scratch for the alpha of a picture is about five bytes a pixel of what it is given at once,
-/// however small it is shown. So a larger picture is stored in bands of whole block rows, each a frame.
-constexpr int mostPixelsAtOnce = 1 << 20;
+/// however small it is shown. So a larger picture is stored in bands of whole block rows, each a frame, and
+/// the scratch stays under a megabyte and a half.
+constexpr int mostPixelsAtOnce = 1 << 18;
 constexpr int blockRows = 16;
 
 /// Blue, green and red multiplied by a weight, then the weight: how far the colour is known, 0 to 1.
