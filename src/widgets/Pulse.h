@@ -13,6 +13,8 @@ public:
 
     /// Starts to grow the target from the scale that it has. An earlier target sinks back.
     void start(Clip& target);
+    /// From its next grow or shrink on, the pulse works on this target. Nothing changes while nothing pulses.
+    void handOver(Clip& target);
     /// Puts the target back to scale 1 at once.
     void stop();
     /// Null while nothing pulses.
@@ -20,11 +22,13 @@ public:
 
 private:
     void grow();
+    void takeOver();
 
     Scope scope_;
     double growSeconds_;
     double shrinkSeconds_;
     ClipPtr target_;
+    ClipPtr next_;  ///< Takes over at the next leg.
     Task phase_;
 };
 

@@ -80,7 +80,7 @@ void TrayScreen::next() {
 }
 
 void TrayScreen::prev() {
-    stopPulse();
+    if (!handsPulseOverOnTurn()) stopPulse();
     turnTo(tray.number() - 1);
 }
 
@@ -95,6 +95,7 @@ void TrayScreen::turnTo(int page) {
         station_->arrive();
     });
     station_ = makeStation(page);
+    if (handsPulseOverOnTurn() && pulsesOnArrival(forward)) pulse.handOver(item(station_->firstItem()));
 }
 
 }  // namespace marivelle
