@@ -21,7 +21,8 @@ constexpr Tool wetTissue{.item = "wetTissue",
 
 }  // namespace
 
-// The cleanser can be spread again once it is off, so the palm is due whenever her face is bare.
+// The cleanser can be spread again once it is off, so the palm is due whenever her face is bare. The wet
+// tissue is due only until it has first wiped the cleanser off on this screen, though each wipe is cheered.
 CleanserStation::CleanserStation(Level2_A& owner)
     : SpaStation(owner),
       cleanser_(head.at("cleanser")),
@@ -30,7 +31,7 @@ CleanserStation::CleanserStation(Level2_A& owner)
                       .doneWhen = [this] { return coat_.on(); },
                       .ends = {.chimes = false, .sendsHome = true}},
                      {.tool = &wetTissue,
-                      .doneWhen = [this] { return !coat_.on(); },
+                      .doneWhen = [this] { return !coat_.on() || tasks_.finishedHere(wetTissue); },
                       .ends = {.chimes = false, .exclaims = true, .sendsHome = true}}}) {}
 
 void CleanserStation::press(const PointerEvent& event) {
