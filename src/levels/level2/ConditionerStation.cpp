@@ -33,7 +33,6 @@ std::vector<std::string> ConditionerStation::blobs() {
 
 ConditionerStation::ConditionerStation(Level2_A& owner)
     : SpaStation(owner),
-      scope_(owner.clip()),
       tasks_(owner,
              {{.tool = &shower, .ends = {.leadsOn = false, .chimes = false, .exclaims = true}},
               {.tool = &towel, .ends = {.chimes = false, .exclaims = true}}},
@@ -67,8 +66,7 @@ void ConditionerStation::condition(Point pointer) {
 }
 
 void ConditionerStation::rinse(Point pointer) {
-    for (const ClipPtr& blob : screen.unrinsedConditioner.consume(pointer))
-        scope_.tween(*blob, 1, {.alpha = 0}, Ease::circIn);
+    for (const ClipPtr& blob : screen.unrinsedConditioner.consume(pointer)) head.rinseOut(*blob);
     screen.drench();
     if (screen.unrinsedConditioner.done()) tasks_.finish(shower);
 }
@@ -81,9 +79,9 @@ void ConditionerStation::wrap() {
     head.showHair(Head::Hair::towel);
 }
 
+// Those already rinsed fade on.
 void ConditionerStation::clearBlobs() {
-    scope_.cancelAll();
-    for (const std::string& name : blobs()) head.at(name).alpha = 0;
+    for (const ClipPtr& blob : screen.unrinsedConditioner.left()) blob->alpha = 0;
 }
 
 void ConditionerStation::putBack(const Tool& tool) {

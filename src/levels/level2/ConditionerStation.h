@@ -24,7 +24,6 @@ private:
     void wrap();
     void clearBlobs();
 
-    Scope scope_;
     TaskList tasks_;  ///< The rinse is rewarded once on a screen, and the towel at every wrap.
 };
 

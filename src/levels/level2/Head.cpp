@@ -35,6 +35,10 @@ void Head::fadeInk(double amount) {
     look_.dirtAlpha = at("dirt").alpha -= amount;
 }
 
+void Head::rinseOut(Clip& blob) {
+    scope_.tween(blob, 1, {.alpha = 0}, Ease::circIn);
+}
+
 void Head::showHair(Hair hair) {
     const char* label = hairLabels.at(static_cast<std::size_t>(hair));
     for (const char* layer : hairLayers) at(layer).gotoAndStop(label);

@@ -26,6 +26,9 @@ public:
     /// Takes that much ink off her face, and notes in the look state what is left.
     void fadeInk(double amount);
 
+    /// The shower rinses a blob of conditioner out of her hair: it fades, whatever page comes next.
+    void rinseOut(Clip& blob);
+
     void showHair(Hair hair);
     /// Loose hair changes from unwashed to washed over a moment, or back at once.
     void washHair();
