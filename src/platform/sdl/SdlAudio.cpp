@@ -20,6 +20,9 @@ constexpr int speakers = 2;
 /// 23 ms: short enough for a click to feel at one with the touch.
 constexpr int bufferFrames = 1024;
 constexpr int trackCount = 32;
+/// Decoded effects beyond those that play are kept, those heard last first, up to this many bytes: a level
+/// calls on dozens of them, most of which are heard now and then.
+constexpr std::size_t keptBytes = std::size_t{1} << 20;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
@@ -137,11 +140,41 @@ private:
     std::unique_ptr<Channel> playDecoded(const std::string& file, Playback playback) {
         auto found = chunks_.find(file);
         if (found == chunks_.end()) {
-            found = chunks_.emplace(file, Chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk)).first;
+            Chunk chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+            makeRoom(bytesOf(chunk));
+            found = chunks_.emplace(file, Decoded{std::move(chunk)}).first;
         }
+        found->second.heard = ++heard_;
         const int track = freeTrack();
-        if (!found->second || track < 0) return nullptr;
-        return std::make_unique<EffectChannel>(track, *found->second, playback);
+        if (!found->second.chunk || track < 0) return nullptr;
+        return std::make_unique<EffectChannel>(track, *found->second.chunk, playback);
+    }
+
+    static std::size_t bytesOf(const Chunk& chunk) { return chunk ? std::size_t{chunk->alen} : 0; }
+
+    /// Lets go of the effects heard longest ago that no track plays, until that many more bytes fit.
+    void makeRoom(std::size_t wanted) {
+        std::size_t bytes = wanted;
+        for (const auto& [file, decoded] : chunks_) bytes += bytesOf(decoded.chunk);
+        while (bytes > keptBytes) {
+            auto oldest = chunks_.end();
+            for (auto each = chunks_.begin(); each != chunks_.end(); ++each) {
+                const Decoded& decoded = each->second;
+                if (decoded.chunk && !isPlaying(*decoded.chunk) &&
+                    (oldest == chunks_.end() || decoded.heard < oldest->second.heard))
+                    oldest = each;
+            }
+            if (oldest == chunks_.end()) return;
+            bytes -= bytesOf(oldest->second.chunk);
+            chunks_.erase(oldest);
+        }
+    }
+
+    static bool isPlaying(const Mix_Chunk& chunk) {
+        for (int track = 0; track < trackCount; ++track) {
+            if (Mix_Playing(track) != 0 && Mix_GetChunk(track) == &chunk) return true;
+        }
+        return false;
     }
 
     // The mixer reports a track as free a moment before it lets go of the track's effects. Halting it waits
@@ -153,8 +186,13 @@ private:
     }
 
     std::filesystem::path recordings_;
-    /// By file, from when it is first heard until all stop; null for one that could not be read.
-    std::map<std::string, Chunk> chunks_;
+    struct Decoded {
+        Chunk chunk;              ///< Null for one that could not be read.
+        std::uint64_t heard = 0;  ///< The count of effects played when it was last played.
+    };
+    /// By file, from when it is first heard until all stop or it makes room.
+    std::map<std::string, Decoded> chunks_;
+    std::uint64_t heard_ = 0;
     const StreamChannel* currentStream_ = nullptr;
 };
 

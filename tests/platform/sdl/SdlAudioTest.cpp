@@ -28,10 +28,10 @@ protected:
 
     void TearDown() override { fs::remove_all(folder); }
 
-    /// A tenth of a second. The mixer goes by a file's contents, so a plain wave file will do.
-    static void writeSteadyLevel(const fs::path& path) {
-        const Samples samples(4410 * 2, level);
-        const std::uint32_t bytes = 4410 * 4;
+    /// Tenths of a second. The mixer goes by a file's contents, so a plain wave file will do.
+    static void writeSteadyLevel(const fs::path& path, std::uint32_t tenths = 1) {
+        const Samples samples(std::size_t{4410} * 2 * tenths, level);
+        const std::uint32_t bytes = 4410 * 4 * tenths;
         const std::uint32_t header[] = {0x46464952, 36 + bytes, 0x45564157, 0x20746D66, 16,   0x00020001,
                                         44100,      44100 * 4,  0x00100004, 0x61746164, bytes};
         std::ofstream file(path, std::ios::binary);
@@ -81,6 +81,20 @@ TEST_F(SdlAudioTest, ALoopRunsWithoutAGapAtAnyVolume) {
     Samples levels = plateaus();
     levels.resize(3);
     EXPECT_EQ(levels, (Samples{4 * level, 0, 32767}));
+}
+
+TEST_F(SdlAudioTest, LetsGoOfEffectsHeardLongAgoButNotOfOneThatPlays) {
+    // Each is half a megabyte decoded, so that the second already calls for room.
+    for (const char* name : {"long1", "long2", "long3"})
+        writeSteadyLevel(folder / (name + std::string(".ogg")), 30);
+    const auto audio = openAudio(folder);
+    const auto loop = audio->play("steady", {.volume = 1, .repeats = true});
+    ASSERT_NE(loop, nullptr);
+    for (const char* name : {"long1", "long2", "long3", "long1"})
+        EXPECT_NE(audio->play(name, {.volume = 0}), nullptr);
+    const double before = loop->position();
+    playOn(*loop, 0.2);
+    EXPECT_GE(loop->position(), before + 0.2);
 }
 
 TEST_F(SdlAudioTest, WithoutADeviceTheGamePlaysSilently) {
