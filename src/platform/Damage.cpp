@@ -163,10 +163,13 @@ std::vector<Rect> reachOf(std::span<const DrawCommand> commands, const Viewport&
     reach.reserve(commands.size());
     for (const DrawCommand& command : commands) {
         Rect box;
+        // A clear picture, or a text none of which is shown yet, is not drawn at all.
         if (const auto* image = std::get_if<DrawImage>(&command)) {
-            if (image->image) box = wholePixels((toPixels * image->matrix).apply(image->image->area));
+            if (image->image && image->paint.alpha > 0)
+                box = wholePixels((toPixels * image->matrix).apply(image->image->area));
         } else if (const auto* text = std::get_if<DrawText>(&command)) {
-            box = wholePixels((toPixels * text->matrix).apply(textBox(*text)));
+            if (text->shown > 0 && text->paint.alpha > 0)
+                box = wholePixels((toPixels * text->matrix).apply(textBox(*text)));
         } else if (std::holds_alternative<ApplyCoverage>(command)) {
             box = layers.back();
         } else if (const auto* begin = std::get_if<BeginLayer>(&command)) {

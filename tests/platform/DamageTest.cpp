@@ -60,6 +60,39 @@ TEST(Damage, CoversWhereAPictureWasAndIsAndLittleElse) {
     }
 }
 
+TEST(Damage, LeavesOutWhatDrawsNothing) {
+    const DrawImage clear{&face, {.tx = 10, .ty = 10}, {.alpha = 0}};
+    const DrawText unshown{.text = "Hello", .style = {.box = {100, 100, 200, 40}}};
+    DrawImage clearMoved = clear, shown = clear, faint = clear, lessFaint = clear;
+    clearMoved.matrix.tx = 300;
+    shown.paint.alpha = 1;
+    faint.paint.alpha = 0.1F;
+    lessFaint.paint.alpha = 0.2F;
+    DrawText typed = unshown;
+    typed.shown = 2;
+    struct Case {
+        const char* what;
+        DrawCommand before, now;
+        Rect covered;
+    };
+    const std::vector<Case> cases{
+        {"a clear picture moves", clear, clearMoved, {}},
+        {"a text not yet shown", unshown, DrawText{unshown.text + "!", 0, unshown.style}, {}},
+        {"a clear picture shows", clear, shown, {10, 10, 40, 40}},
+        {"a faint picture brightens", faint, lessFaint, {10, 10, 40, 40}},
+        {"a text begins to show", unshown, typed, unshown.style.box},
+    };
+    for (const Case& each : cases) {
+        const std::vector<DrawCommand> before{at(wall, {0, 0}), each.before}, now{at(wall, {0, 0}), each.now};
+        const std::vector<Rect> damage = damageBetween(before, now, viewport);
+        if (each.covered.empty()) {
+            EXPECT_TRUE(damage.empty()) << each.what;
+        } else {
+            EXPECT_EQ(missed(damage, each.covered), 0) << each.what;
+        }
+    }
+}
+
 TEST(Damage, KeepsToLayersAndRedrawsWhatLeavesOne) {
     const Rect area{100, 100, 50, 50};
     const std::vector<DrawCommand> inLayer{BeginLayer{area}, at(wall, {0, 0}), EndLayer{}};
