@@ -80,7 +80,7 @@ void TrayScreen::next() {
 }
 
 void TrayScreen::prev() {
-    if (!handsPulseOverOnTurn()) stopPulse();
+    if (!handsPulseOverOnTurn(false)) stopPulse();
     turnTo(tray.number() - 1);
 }
 
@@ -95,7 +95,8 @@ void TrayScreen::turnTo(int page) {
         station_->arrive();
     });
     station_ = makeStation(page);
-    if (handsPulseOverOnTurn() && pulsesOnArrival(forward)) pulse.handOver(item(station_->firstItem()));
+    if (handsPulseOverOnTurn(forward) && pulsesOnArrival(forward))
+        pulse.handOver(item(station_->firstItem()));
 }
 
 }  // namespace marivelle

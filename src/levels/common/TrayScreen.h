@@ -49,10 +49,10 @@ protected:
     virtual bool nextClicks() const { return true; }
     /// Whether the page that has just come starts with its first item pulsing.
     virtual bool pulsesOnArrival(bool forward) const { return forward; }
-    /// Whether a turn to a page that will pulse hands a running pulse on to its first item from the pulse's
-    /// next leg, as the page comes; otherwise Prev stops the pulse at once, and Next lets it run on till
-    /// then.
-    virtual bool handsPulseOverOnTurn() const { return false; }
+    /// Whether a turn that way, to a page that will pulse, hands a running pulse on to its first item from
+    /// the pulse's next leg, while the page comes; where it does not, Prev stops the pulse at once, and Next
+    /// lets it run on until the page has come.
+    virtual bool handsPulseOverOnTurn(bool /*forward*/) const { return false; }
     /// Whether a tool setting off for home sends "drop", a name that the effect table leaves silent.
     virtual bool dropsOnFlyHome() const { return false; }
     /// Whether a move of the empty hand that rubs nothing sends "stopRub", cutting short the rub of the move

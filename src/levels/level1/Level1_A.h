@@ -32,6 +32,7 @@ private:
     void prev() override;
     bool dropsOnFlyHome() const override { return true; }
     bool movesStopRub() const override { return true; }
+    bool handsPulseOverOnTurn(bool forward) const override { return forward; }
     void shutEyes() override { face.closeEyes(); }
     void hushClock();
     void removeMakeup();

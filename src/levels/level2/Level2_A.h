@@ -31,7 +31,7 @@ private:
     void next() override;
     void prev() override;
     bool pulsesOnArrival(bool forward) const override;
-    bool handsPulseOverOnTurn() const override { return true; }
+    bool handsPulseOverOnTurn(bool /*forward*/) const override { return true; }
     void shutEyes() override { head.closeEyes(); }
     void prepareFor(int page);
 
