@@ -23,11 +23,13 @@ constexpr std::size_t mostFoam = 18;
 }  // namespace
 
 // The shower's task is the ink rinsed out of her hair on this screen: one built after the kitchen washes it
-// again, whatever the look state says. The palm is no task of the list, since every full lather is cheered.
+// again, whatever the look state says. Every full lather is cheered, though the palm's task is done already.
 ShampooStation::ShampooStation(Level2_A& owner)
     : SpaStation(owner),
       foam_(owner, Foam::uncapped, 2),
-      tasks_(owner, {{.tool = &shower, .ends = {.chimes = false, .exclaims = true}}},
+      tasks_(owner,
+             {{.tool = &palm, .flag = &look.shampooActivityCompleted, .ends = {.leadsOn = false}},
+              {.tool = &shower, .ends = {.chimes = false, .exclaims = true}}},
              TaskList::Landing::quiet) {
     // The foam grows at the finger, but lies only on her hair: never over her face or eyes.
     foam_.keepWithin(head.at("latherArea"));
@@ -69,8 +71,8 @@ void ShampooStation::lather(Point pointer) {
     screen.rubSound.play("bubble_sound");
     screen.hints.learn(palm);
     if (!zones_.done()) return;
-    look.shampooActivityCompleted = true;
-    screen.fx.celebrate();
+    tasks_.record(palm);
+    tasks_.celebrate(palm);
 }
 
 // The ink comes out only of hair that has been lathered all over. Rinsing before that still runs up the count
