@@ -23,7 +23,8 @@ CombStation::CombStation(Level4_A& owner)
           {{.tool = &comb, .doneWhen = [this] { return hair_ >= Hair::combed; }, .ends = {.sendsHome = true}},
            {.tool = &scrunchy,
             .doneWhen = [this] { return hair_ == Hair::tied; },
-            .ends = {.chimes = false, .exclaims = true}}}) {
+            .ends = {.chimes = false, .exclaims = true}}},
+          TaskList::Landing::quiet) {
     for (const char* style : {"hair.sHair", "hair.pHair"})
         heroine.at(style).gotoAndStop(screen.look.currentOil);
 }
@@ -66,6 +67,11 @@ void CombStation::tie() {
     fade(heroine.at("hair.pHair"), 1, 1);
     fade(heroine.at("hair.sHair"), 1, 0).then([this] { screen.showNext(); });
     tasks_.finish(scrunchy);
+}
+
+// Next comes only once the tied hair has faded in, so a comb that lands while it fades leads nowhere.
+void CombStation::landed(const Tool& /*tool*/) {
+    if (hair_ != Hair::tied || screen.nextShown()) tasks_.guide();
 }
 
 void CombStation::putBack(const Tool& tool) {

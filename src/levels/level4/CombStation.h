@@ -14,6 +14,7 @@ public:
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void putBack(const Tool& tool) override;
+    void landed(const Tool& tool) override;
     void leave() override { heroine.turnToFront(); }
 
 private:

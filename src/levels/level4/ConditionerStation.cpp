@@ -81,8 +81,8 @@ void ConditionerStation::wrap() {
     heroine.wrapInTowel();
     heroine.drops.clear();
     screen.prompt("none");
-    screen.showNext();
     tasks_.finish(towel);
+    tasks_.guide();
 }
 
 void ConditionerStation::putBack(const Tool& /*tool*/) {

@@ -93,7 +93,6 @@ void DryerStation::blow() {
 
 void DryerStation::finish(const Tool& tool) {
     tasks_.record(tool);
-    if (serumDone_ && dried_) return screen.showNext();
     tasks_.guide();
 }
 

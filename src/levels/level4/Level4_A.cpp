@@ -61,7 +61,7 @@ void Level4_A::hideNext() {
 }
 
 void Level4_A::pointTo(std::string_view item) {
-    nextShown() ? showNext() : TrayScreen::pointTo(item);
+    item.empty() || nextShown() ? showNext() : TrayScreen::pointTo(item);
 }
 
 void Level4_A::next() {

@@ -20,7 +20,8 @@ public:
     void showNext();
     void hideNext();
     bool nextShown() const { return at("btnNext").visible; }
-    /// Pulses that tray item while the page has work left, and Next after that.
+    /// Pulses that tray item while the page has work left, and Next once Next shows or, given no item, the
+    /// page has nothing left.
     void pointTo(std::string_view item) override;
 
 private:

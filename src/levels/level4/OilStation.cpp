@@ -65,7 +65,7 @@ void OilStation::guide() {
     if (oiling_ == Oiling::rubbing) return screen.hints.show(sideOf(heroine).fingers);
     if (oiling_ == Oiling::bare) return screen.pointTo(bottle.item);
     if (heroine.facesFront()) return screen.prompt("heroine");
-    massaged_ ? screen.showNext() : screen.pointTo(massageTool.item);
+    screen.pointTo(massaged_ ? std::string_view() : massageTool.item);
 }
 
 void OilStation::press(const PointerEvent& event) {

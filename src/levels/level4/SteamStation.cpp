@@ -43,6 +43,7 @@ void SteamStation::raise() {
 void SteamStation::steamerDone() {
     heroine.setEyes("open");
     steaming_.end();
+    // The page has no tray tool to land, so Next comes with the hood's last frame.
     screen.showNext();
 }
 
