@@ -15,6 +15,7 @@ using testing::Not;
 
 constexpr Tool comb{.item = "comb", .symbol = "Held", .home = {0, 700}};
 constexpr Tool clip{.item = "clip", .symbol = "Held", .home = {40, 700}, .homeOnRelease = true};
+constexpr Tool sponge{.item = "comb", .symbol = "Held", .home = {0, 700}, .shutsEyes = true};
 
 /// Writes down what the screen passes on to it, and takes the comb at a press on it.
 class Recorder final : public Station {
@@ -35,6 +36,9 @@ public:
     void lift() override { told_.emplace_back("lift"); }
     void putBack(const Tool& tool) override { told_.push_back("putBack " + std::string(tool.item)); }
     void landed(const Tool& tool) override { told_.push_back("landed " + std::string(tool.item)); }
+    bool keepsEyesShut(const Tool& /*tool*/) const override { return keepsShut; }
+
+    bool keepsShut = false;
 
 private:
     TrayScreen& screen_;
@@ -49,12 +53,17 @@ public:
 
     std::vector<std::string> told;
     bool stopsRub = false;
+    Recorder* station = nullptr;
 
 private:
     std::unique_ptr<Station> makeStation(int /*page*/) override {
-        return std::make_unique<Recorder>(*this, told);
+        auto made = std::make_unique<Recorder>(*this, told);
+        station = made.get();
+        return made;
     }
     bool movesStopRub() const override { return stopsRub; }
+    void shutEyes() override { told.emplace_back("shut"); }
+    void openEyes() override { told.emplace_back("open"); }
 };
 
 constexpr Point onComb{5, 705};
@@ -163,6 +172,29 @@ TEST_F(TrayScreenTest, NextTurnsThePageOnlyWithAnEmptyHandAndNothingReachesAPage
     told();
     stage.press(onComb);
     EXPECT_THAT(told(), ElementsAre("press comb"));
+}
+
+TEST_F(TrayScreenTest, SheOpensTheEyesThatAToolShutAsItSetsOffHomeUnlessThePageKeepsThemShut) {
+    screen->take(sponge);
+    stage.press(onFace);
+    EXPECT_THAT(told(), ElementsAre("shut", "pressWithTool", "putBack comb", "open"));
+    stage.release(onFace);
+    runFrames(stage, 15);
+    told();
+
+    screen->station->keepsShut = true;
+    screen->take(sponge);
+    stage.press(onFace);
+    EXPECT_THAT(told(), ElementsAre("shut", "pressWithTool", "putBack comb"));
+    stage.release(onFace);
+    runFrames(stage, 15);
+    told();
+
+    // A tool that never shut them leaves them as they are.
+    screen->station->keepsShut = false;
+    screen->take(comb);
+    stage.press(onFace);
+    EXPECT_THAT(told(), ElementsAre("pressWithTool", "putBack comb"));
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ public:
     virtual void lift() {}
     /// A tool sets off home.
     virtual void putBack(const Tool& /*tool*/) {}
+    /// A rule of the page that keeps her eyes shut as a tool that shut them sets off home. She opens them
+    /// otherwise.
+    virtual bool keepsEyesShut(const Tool& /*tool*/) const { return false; }
     /// It is back in its place. The page's task list, if it has one that guides, leads on after this.
     virtual void landed(const Tool& /*tool*/) {}
 };

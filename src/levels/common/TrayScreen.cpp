@@ -41,6 +41,7 @@ void TrayScreen::sendHome() {
     });
     if (dropsOnFlyHome()) playEffects("drop");
     station_->putBack(tool);
+    if (tool.shutsEyes && !station_->keepsEyesShut(tool)) openEyes();
 }
 
 // A screen whose pages only go forward has no Prev.

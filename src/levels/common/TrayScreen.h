@@ -28,7 +28,8 @@ public:
     virtual void stopPulse() { pulse.stop(); }
 
     /// Stops the pulse, shows the tool's hint unless `withHint` is false, and puts the tool in the hand,
-    /// where a shower starts to spray. She shuts her eyes for the tools that say so.
+    /// where a shower starts to spray. She shuts her eyes for the tools that say so, and opens them as the
+    /// tool sets off home.
     Clip& take(const Tool& tool, bool withHint = true);
     /// Does nothing unless a tool is on the pointer.
     void sendHome();
@@ -58,8 +59,9 @@ protected:
     /// Whether a move of the empty hand that rubs nothing sends "stopRub", cutting short the rub of the move
     /// before.
     virtual bool movesStopRub() const { return false; }
-    /// The heroine shuts her eyes, if the screen shows them.
+    /// The heroine shuts or opens her eyes, if the screen shows them.
     virtual void shutEyes() {}
+    virtual void openEyes() {}
     void turnTo(int page);
 
 private:

@@ -114,7 +114,6 @@ void CleanserStation::wipe(Point pointer) {
 void CleanserStation::putBack(const Tool& /*tool*/) {
     hold_.cancel();
     coat_.settle();
-    face.openEyes();
 }
 
 }  // namespace marivelle::level1

@@ -34,6 +34,7 @@ private:
     bool movesStopRub() const override { return true; }
     bool handsPulseOverOnTurn(bool forward) const override { return forward; }
     void shutEyes() override { face.closeEyes(); }
+    void openEyes() override { face.openEyes(); }
     void hushClock();
     void removeMakeup();
 

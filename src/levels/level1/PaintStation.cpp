@@ -175,7 +175,6 @@ void PaintStation::finish() {
 void PaintStation::putBack(const Tool& /*tool*/) {
     painter_ = nullptr;
     face.endPainting();
-    face.openEyes();
 }
 
 }  // namespace marivelle::level1

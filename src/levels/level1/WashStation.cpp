@@ -105,9 +105,8 @@ void WashStation::dry(Point pointer) {
     if (tasks_.done(shower)) tasks_.finish(towel);
 }
 
-void WashStation::putBack(const Tool& tool) {
-    const bool soapy = &tool == &faceWash && !foam_.empty();
-    if (!soapy) face.openEyes();
+bool WashStation::keepsEyesShut(const Tool& tool) const {
+    return &tool == &faceWash && !foam_.empty();
 }
 
 }  // namespace marivelle::level1

@@ -17,7 +17,8 @@ public:
     void leave() override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
-    void putBack(const Tool& tool) override;
+    /// While she is soapy.
+    bool keepsEyesShut(const Tool& tool) const override;
 
 private:
     void takeFaceWash();

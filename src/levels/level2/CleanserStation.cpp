@@ -61,9 +61,8 @@ void CleanserStation::wipe(Point pointer) {
     if (coat_.rub(pointer)) tasks_.finish(wetTissue);
 }
 
-void CleanserStation::putBack(const Tool& tool) {
+void CleanserStation::putBack(const Tool& /*tool*/) {
     coat_.settle();
-    SpaStation::putBack(tool);
 }
 
 }  // namespace marivelle::level2

@@ -86,7 +86,6 @@ void ConditionerStation::clearBlobs() {
 
 void ConditionerStation::putBack(const Tool& tool) {
     if (&tool == &shower) head.drops.clear();
-    SpaStation::putBack(tool);
 }
 
 }  // namespace marivelle::level2

@@ -99,8 +99,4 @@ bool Level2_A::drench() {
     return true;
 }
 
-void SpaStation::putBack(const Tool& /*tool*/) {
-    head.openEyes();
-}
-
 }  // namespace marivelle::level2

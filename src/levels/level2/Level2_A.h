@@ -33,6 +33,7 @@ private:
     bool pulsesOnArrival(bool forward) const override;
     bool handsPulseOverOnTurn(bool /*forward*/) const override { return true; }
     void shutEyes() override { head.closeEyes(); }
+    void openEyes() override { head.openEyes(); }
     void prepareFor(int page);
 
     MoveCounter showerMoves_;
@@ -43,9 +44,6 @@ inline constexpr std::array hairHint{HintPicture{"HairHint_Level2", {239.85, 390
 
 /// A page of level 2's tray.
 class SpaStation : public Station {
-public:
-    void putBack(const Tool& tool) override;
-
 protected:
     explicit SpaStation(Level2_A& owner)
         : screen(owner), look(owner.look), head(owner.head), hand(owner.hand) {}

@@ -89,7 +89,6 @@ void ShampooStation::rinse(Point pointer) {
 
 void ShampooStation::putBack(const Tool& tool) {
     if (&tool == &shower) head.drops.clear();
-    SpaStation::putBack(tool);
 }
 
 }  // namespace marivelle::level2

@@ -87,7 +87,6 @@ void ConditionerStation::wrap() {
 
 void ConditionerStation::putBack(const Tool& /*tool*/) {
     screen.prompt("none");
-    heroine.setEyes("open");
 }
 
 }  // namespace marivelle::level4

@@ -30,6 +30,7 @@ private:
     bool nextClicks() const override { return !tray.onLastPage(); }
     bool dropsOnFlyHome() const override { return true; }
     void shutEyes() override { heroine.setEyes("close"); }
+    void openEyes() override { heroine.setEyes("open"); }
 };
 
 }  // namespace marivelle::level4

@@ -98,7 +98,6 @@ bool ShampooStation::looksWashed() const {
 }
 
 void ShampooStation::putBack(const Tool& tool) {
-    heroine.setEyes("open");
     zones_.hide();
     // Next comes as the shower sets off home, not when it lands, so it is shown here.
     if (&tool == &shower && looksWashed()) screen.showNext();
