@@ -28,11 +28,11 @@ void Typewriter::type(std::string_view line, Action done) {
     typing_.cancel();
     field_->setText(line);
     field_->reveal(0);
-    play_("writing_sound");
+    play_(writingLoop.play);
     typing_ = scope_.everyFrame([this, shown = 0, done = std::move(done)]() mutable {
         if (shown <= field_->length()) return field_->reveal(shown++);
         typing_.cancel();
-        play_("stop_writing_sound");
+        play_(writingLoop.stop);
         done();
     });
 }

@@ -13,6 +13,8 @@ struct SpeechLayout {
     double width, height, x, y, fontSize;
 };
 
+inline constexpr Loop writingLoop{"writing_sound", "stop_writing_sound"};
+
 /// Types speech into a box, one character a frame, over the writing sound.
 class Typewriter final {
 public:

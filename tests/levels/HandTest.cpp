@@ -4,6 +4,7 @@
 
 #include "sound/Recordings.h"
 #include "support/TestArt.h"
+#include "widgets/Typewriter.h"
 
 namespace marivelle::test {
 namespace {
@@ -89,8 +90,10 @@ TEST_F(HandTest, AToolThatWorksWhereItLiesIsHeardUntilItIsHushedAndItsItemComesB
     EXPECT_FALSE(item.visible);
 }
 
-TEST(ToolLoops, EachIsPlayedAndStoppedByTheNamesThatTheSoundTablePairsForALoop) {
-    for (const Loop& loop : toolLoops) {
+TEST(Loops, EachIsPlayedAndStoppedByTheNamesThatTheSoundTablePairsForALoop) {
+    std::vector<Loop> loops(levelLoops.begin(), levelLoops.end());
+    loops.push_back(writingLoop);
+    for (const Loop& loop : loops) {
         EXPECT_TRUE(std::ranges::any_of(soundRecordings, [&loop](const Sound& sound) {
             return sound.play == loop.play && sound.stop == loop.stop && sound.loops;
         })) << loop.play;

@@ -1,5 +1,7 @@
 #include "levels/common/Stopwatch.h"
 
+#include "levels/common/Tool.h"
+
 namespace marivelle {
 namespace {
 
@@ -25,7 +27,7 @@ void Stopwatch::start(Events events, Point position) {
 
 void Stopwatch::run() {
     watch_->gotoAndPlay(2);
-    screen_.playEffects("clock_tick");
+    screen_.playEffects(clockLoop.play);
     scope_.beforeEachFrame([this] { screen_.host().paused() ? watch_->stop() : watch_->play(); });
     scope_.onCue(*watch_, "due", [this](Clip&) { tell(events_.due); });
     scope_.onCue(*watch_, "over", [this](Clip&) {
@@ -43,7 +45,7 @@ void Stopwatch::dismiss() {
 void Stopwatch::leave() {
     // This ends an entrance too, which would start the ticking after it has been stopped.
     scope_.cancelAll();
-    screen_.playEffects("stop_clock_tick");
+    screen_.playEffects(clockLoop.stop);
     watch_->stop();
     if (motion_ == Motion::stands) return vanish();
     scope_.tween(*watch_, 0.5, {.scale = 0}, Ease::backIn).then([this] { vanish(); });

@@ -7,6 +7,7 @@
 
 #include "base/Geometry.h"
 #include "data/Hint.h"
+#include "widgets/PlayEffect.h"
 
 namespace marivelle {
 
@@ -17,17 +18,15 @@ struct HintPicture {
     double rotation = 0;
 };
 
-/// A sound that plays until it is stopped: the two names that the sound table pairs for it.
-struct Loop {
-    std::string_view play;
-    std::string_view stop;
-};
-
-/// The loops that tools make. A test holds each pair to the sound table.
+/// The loops that tools make while they are held or pressed, and the others of the levels'. A test holds each
+/// pair to the sound table.
 inline constexpr Loop showerLoop{"hand_shower", "stop_hand_shower"};
 inline constexpr Loop dryerLoop{"hair_dryer", "stop_hair_dryer"};
 inline constexpr Loop steamLoop{"steam_low", "stop_steam_low"};
-inline constexpr std::array toolLoops{showerLoop, dryerLoop, steamLoop};
+inline constexpr Loop clockLoop{"clock_tick", "stop_clock_tick"};
+inline constexpr Loop spoonLoop{"spoon_mix", "stop_spoon_mix"};
+inline constexpr Loop blenderLoop{"blending_sound", "stop_blending_sound"};
+inline constexpr std::array levelLoops{showerLoop, dryerLoop, steamLoop, clockLoop, spoonLoop, blenderLoop};
 
 /// How a tray item looks while its tool is out.
 enum class Away { unchanged, nextFrame, hidden, blank };
@@ -43,7 +42,7 @@ struct Tool {
     double turn = 0;    ///< The angle at which it is held.
     bool runs = false;  ///< It shows its second frame while it is held.
     /// A loop that it is heard making from the pick-up until it sets off home, or, if it is pressed, until
-    /// its work is done; then it is stopped. One of `toolLoops`.
+    /// its work is done; then it is stopped. One of `levelLoops`.
     Loop sound;
     bool hushesOnLanding = false;  ///< That stop is sent once more when it is back in the tray.
     bool sprays = false;           ///< Water streams from it while it works.

@@ -197,12 +197,12 @@ void Workshop::stir() {
     inVessel("spatula").play();
     inVessel(recipe_.liquid).at("liquid").play();
     inVessel("mixture").gotoAndStop(blend(lead_.value()));
-    playEffects("spoon_mix");
+    playEffects(spoonLoop.play);
 }
 
 void Workshop::mixed() {
     product_ = blend(lead_.value());
-    playEffects("stop_spoon_mix");
+    playEffects(spoonLoop.stop);
     at(recipe_.vessel).gotoAndStop(fillFrame);
     fx.showSparkle({225.95, 307.6});
 

@@ -88,7 +88,7 @@ void Level1_A::prev() {
 
 // Every page turn stops the ticking, whether a stopwatch is up or not; one that is up stops it as it leaves.
 void Level1_A::hushClock() {
-    if (!stopwatch.shown()) playEffects("stop_clock_tick");
+    if (!stopwatch.shown()) playEffects(clockLoop.stop);
 }
 
 void Level1_A::removeMakeup() {

@@ -98,12 +98,12 @@ void MiniGame_Level2::blend() {
     // A very quick hand can get here before the honey has run in.
     at("bowl").gotoAndStop(selectedFruit_ + "Mixture");
     at("bowl.bowl").play();
-    playEffects("blending_sound");
+    playEffects(blenderLoop.play);
     scope.onceCue(clip(), "mixturePrepared", [this] { finish(); });
 }
 
 void MiniGame_Level2::finish() {
-    playEffects("stop_blending_sound");
+    playEffects(blenderLoop.stop);
     at("blender1").remove();
     at(blender.item).visible = true;
     at(blender.item).input = Input::off;
