@@ -20,6 +20,7 @@ LookValues Level2::lookValues() const {
         {"currentFacial", look_.currentFacial},
         {"currentEyeFruit", look_.currentEyeFruit},
         {"currentShampoo", look_.currentShampoo},
+        {"comingFromMiniGame", look_.comingFromMiniGame},
     };
 }
 
