@@ -13,15 +13,36 @@
 namespace marivelle::playtest {
 namespace {
 
-// Random taps and drags in the front screens, a comic and three levels, with the back key and interruptions.
+// Random taps and drags in the front screens, a comic and the five levels, with the back key and
+// interruptions. In levels 2 and 4 they come after a few steps done in earnest, where tasks are left half
+// done.
 constexpr const char* script = R"(
+include level2/level2.steps
+include level4/level4.steps
 start Welcome
 monkey 40
 start Comic3
 monkey 40
 start Level1
 monkey 150 stay
+start Level2
+wait 30
+press handShower
+rub faceHit 90
+release
+wait 14
+use2 dryTissue faceHit 100
+monkey 150 stay
 start Level3
+monkey 150 stay
+start Level4
+wait 20
+mixOil
+oilPage
+press comb
+rub 100,220,260,400 70
+until dragObject.exists = false
+release
 monkey 150 stay
 start Level5
 monkey 150 stay
@@ -121,7 +142,7 @@ Game play(std::uint32_t seed) {
         game.steps.push_back(fingerprint.value());
     };
     std::istringstream text(script);
-    Player(run, seed).play(readScript(text, "repeat"));
+    Player(run, seed).play(readScript(text, std::filesystem::path(PLAY_SCRIPTS) / "repeat.play"));
 
     game.effectsSent = run.shell().sound().effectsSent();
     game.pagesOpened = run.device().requests().pages;
