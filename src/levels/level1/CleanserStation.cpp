@@ -24,6 +24,10 @@ constexpr int holdFrames = 15;
 
 }  // namespace
 
+std::string_view CleanserStation::firstItem() const {
+    return palm.item;
+}
+
 CleanserStation::CleanserStation(Level1_A& owner)
     : FaceStation(owner),
       scope_(owner.clip()),

@@ -11,7 +11,7 @@ class CleanserStation final : public FaceStation {
 public:
     explicit CleanserStation(Level1_A& owner);
 
-    std::string_view firstItem() const override { return "facialCleanser"; }
+    std::string_view firstItem() const override;
     void arrive() override;
     void leave() override;
     void press(const PointerEvent& event) override;

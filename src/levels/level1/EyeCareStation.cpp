@@ -37,6 +37,10 @@ void putAway(Clip& pad) {
 
 // The pads are done with while they are on, though the watch still runs. Their task is finished here once the
 // watch has taken the dark circles off on this screen, and only then do the pads come off.
+std::string_view EyeCareStation::firstItem() const {
+    return plucker.item;
+}
+
 EyeCareStation::EyeCareStation(Level1_A& owner)
     : FaceStation(owner),
       scope_(owner.clip()),

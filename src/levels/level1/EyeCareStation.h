@@ -10,7 +10,7 @@ class EyeCareStation final : public FaceStation {
 public:
     explicit EyeCareStation(Level1_A& owner);
 
-    std::string_view firstItem() const override { return "eyebrowPlucker"; }
+    std::string_view firstItem() const override;
     void leave() override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;

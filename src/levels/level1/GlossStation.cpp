@@ -5,6 +5,7 @@
 namespace marivelle::level1 {
 namespace {
 
+constexpr std::string_view glossItem = "lipGloss";
 constexpr Tool glossBrush{.item = "lipGloss.lipGlossBrush",
                           .symbol = "DlipGlossBrush_Level1",
                           .home = {106.3, 709.2},
@@ -16,12 +17,16 @@ constexpr Tool eraser{.item = "reset", .symbol = "DlipGlossEraser_Level1", .home
 
 }  // namespace
 
+std::string_view GlossStation::firstItem() const {
+    return glossItem;
+}
+
 GlossStation::GlossStation(Level1_A& owner)
     : FaceStation(owner),
       tasks_(owner,
              {{.tool = &glossBrush, .ends = applauded}, {.tool = &eraser, .ends = {.sendsHome = true}}},
              TaskList::Landing::quiet) {
-    screen.item("lipGloss").input = Input::parts;
+    screen.item(glossItem).input = Input::parts;
 }
 
 void GlossStation::press(const PointerEvent& event) {

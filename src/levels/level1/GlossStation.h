@@ -10,7 +10,7 @@ class GlossStation final : public FaceStation {
 public:
     explicit GlossStation(Level1_A& owner);
 
-    std::string_view firstItem() const override { return "lipGloss"; }
+    std::string_view firstItem() const override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void landed(const Tool& tool) override;

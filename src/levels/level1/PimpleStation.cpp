@@ -21,6 +21,10 @@ constexpr Tool ice{.item = "ice",
 
 }  // namespace
 
+std::string_view PimpleStation::firstItem() const {
+    return acneRemoval.item;
+}
+
 PimpleStation::PimpleStation(Level1_A& owner)
     : FaceStation(owner),
       tasks_(owner, {{.tool = &acneRemoval,

@@ -10,7 +10,7 @@ class PimpleStation final : public FaceStation {
 public:
     explicit PimpleStation(Level1_A& owner);
 
-    std::string_view firstItem() const override { return "acneRemoval"; }
+    std::string_view firstItem() const override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
 

@@ -29,6 +29,10 @@ constexpr double fullPowder = 0.4;
 
 // Neither leads on: the concealer pulses as the page comes, and that is all. It is done once for the look,
 // while each shade brushed on in full is cheered once on this screen, as the screen notes.
+std::string_view PowderStation::firstItem() const {
+    return concealer.item;
+}
+
 PowderStation::PowderStation(Level1_A& owner)
     : FaceStation(owner),
       tasks_(owner,

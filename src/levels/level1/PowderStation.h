@@ -11,7 +11,7 @@ class PowderStation final : public FaceStation {
 public:
     explicit PowderStation(Level1_A& owner);
 
-    std::string_view firstItem() const override { return "concealer"; }
+    std::string_view firstItem() const override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
 

@@ -31,6 +31,10 @@ constexpr int foamSpots = 9;
 
 }  // namespace
 
+std::string_view WashStation::firstItem() const {
+    return faceWash.item;
+}
+
 WashStation::WashStation(Level1_A& owner)
     : FaceStation(owner),
       water_(face.at("waterDrops"), owner.moveCntr, Drying::belowNone),

@@ -13,7 +13,7 @@ class WashStation final : public FaceStation {
 public:
     explicit WashStation(Level1_A& owner);
 
-    std::string_view firstItem() const override { return "faceWash"; }
+    std::string_view firstItem() const override;
     void leave() override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;

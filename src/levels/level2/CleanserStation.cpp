@@ -23,6 +23,10 @@ constexpr Tool wetTissue{.item = "wetTissue",
 
 // The cleanser can be spread again once it is off, so the palm is due whenever her face is bare. The wet
 // tissue is due only until it has first wiped the cleanser off on this screen, though each wipe is cheered.
+std::string_view CleanserStation::firstItem() const {
+    return palm.item;
+}
+
 CleanserStation::CleanserStation(Level2_A& owner)
     : SpaStation(owner),
       cleanser_(head.at("cleanser")),

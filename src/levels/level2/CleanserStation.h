@@ -11,7 +11,7 @@ class CleanserStation final : public SpaStation {
 public:
     explicit CleanserStation(Level2_A& owner);
 
-    std::string_view firstItem() const override { return "facialCleanser"; }
+    std::string_view firstItem() const override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void putBack(const Tool& tool) override;

@@ -31,6 +31,10 @@ std::vector<std::string> ConditionerStation::blobs() {
     return numbered("conditioner", 12);
 }
 
+std::string_view ConditionerStation::firstItem() const {
+    return palm.item;
+}
+
 ConditionerStation::ConditionerStation(Level2_A& owner)
     : SpaStation(owner),
       tasks_(owner,

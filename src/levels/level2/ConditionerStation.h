@@ -12,7 +12,7 @@ public:
     /// The twelve blobs of conditioner in her hair.
     static std::vector<std::string> blobs();
 
-    std::string_view firstItem() const override { return "conditioner"; }
+    std::string_view firstItem() const override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void putBack(const Tool& tool) override;

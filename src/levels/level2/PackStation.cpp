@@ -27,6 +27,10 @@ constexpr std::string_view bowlItem = "facepack";
 }  // namespace
 
 // The slices can be placed and dropped again and again, so they stay to do.
+std::string_view PackStation::firstItem() const {
+    return bowlItem;
+}
+
 PackStation::PackStation(Level2_A& owner)
     : SpaStation(owner),
       tasks_(owner, {{.tool = &packBrush,

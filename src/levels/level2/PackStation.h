@@ -11,7 +11,7 @@ class PackStation final : public SpaStation {
 public:
     explicit PackStation(Level2_A& owner);
 
-    std::string_view firstItem() const override { return "facepack"; }
+    std::string_view firstItem() const override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void putBack(const Tool& tool) override;

@@ -26,6 +26,10 @@ constexpr Tool steamer{.item = "steamer",
 
 }  // namespace
 
+std::string_view RinseStation::firstItem() const {
+    return shower.item;
+}
+
 RinseStation::RinseStation(Level2_A& owner)
     : SpaStation(owner),
       water_(head.at("waterDrops"), owner.moveCntr, Drying::toNone),

@@ -11,7 +11,7 @@ class RinseStation final : public SpaStation {
 public:
     explicit RinseStation(Level2_A& owner);
 
-    std::string_view firstItem() const override { return "handShower"; }
+    std::string_view firstItem() const override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void leave() override { water_.clear(); }

@@ -24,6 +24,10 @@ constexpr std::size_t mostFoam = 18;
 
 // The shower's task is the ink rinsed out of her hair on this screen: one built after the kitchen washes it
 // again, whatever the look state says. Every full lather is cheered, though the palm's task is done already.
+std::string_view ShampooStation::firstItem() const {
+    return palm.item;
+}
+
 ShampooStation::ShampooStation(Level2_A& owner)
     : SpaStation(owner),
       foam_(owner, Foam::uncapped, 2),

@@ -20,6 +20,10 @@ constexpr Tool dryWipe{.item = "dryWipe",
 
 }  // namespace
 
+std::string_view WipeStation::firstItem() const {
+    return wetWipe.item;
+}
+
 WipeStation::WipeStation(Level2_A& owner)
     : SpaStation(owner),
       water_(head.at("waterDrops3")),

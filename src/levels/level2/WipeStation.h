@@ -10,7 +10,7 @@ class WipeStation final : public SpaStation {
 public:
     explicit WipeStation(Level2_A& owner);
 
-    std::string_view firstItem() const override { return "wetWipe"; }
+    std::string_view firstItem() const override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void putBack(const Tool& tool) override;

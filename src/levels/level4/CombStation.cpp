@@ -16,6 +16,10 @@ constexpr int combMoves = 60;
 
 }  // namespace
 
+std::string_view CombStation::firstItem() const {
+    return comb.item;
+}
+
 CombStation::CombStation(Level4_A& owner)
     : SpaStation(owner),
       tasks_(

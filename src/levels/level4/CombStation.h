@@ -10,7 +10,7 @@ class CombStation final : public SpaStation {
 public:
     explicit CombStation(Level4_A& owner);
 
-    std::string_view firstItem() const override { return "comb"; }
+    std::string_view firstItem() const override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void putBack(const Tool& tool) override;

@@ -23,6 +23,10 @@ std::vector<std::string> patchNames() {
 
 }  // namespace
 
+std::string_view ConditionerStation::firstItem() const {
+    return palm.item;
+}
+
 ConditionerStation::ConditionerStation(Level4_A& owner)
     : SpaStation(owner),
       tasks_(owner, {{&palm, &applied_},

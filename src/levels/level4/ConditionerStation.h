@@ -11,7 +11,7 @@ class ConditionerStation final : public SpaStation {
 public:
     explicit ConditionerStation(Level4_A& owner);
 
-    std::string_view firstItem() const override { return "conditioner"; }
+    std::string_view firstItem() const override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void putBack(const Tool& tool) override;

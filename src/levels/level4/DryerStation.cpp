@@ -35,6 +35,10 @@ constexpr int countsPerDrop = 25;
 
 }  // namespace
 
+std::string_view DryerStation::firstItem() const {
+    return serum.item;
+}
+
 DryerStation::DryerStation(Level4_A& owner)
     : SpaStation(owner),
       tasks_(owner, {{&serum, &serumDone_}, {.tool = &dryer, .flag = &dried_, .ends = {.exclaims = true}}}) {

@@ -11,7 +11,7 @@ class DryerStation final : public SpaStation {
 public:
     explicit DryerStation(Level4_A& owner);
 
-    std::string_view firstItem() const override { return "serum"; }
+    std::string_view firstItem() const override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void putBack(const Tool& tool) override;

@@ -44,6 +44,10 @@ bool rubbedIn(const Clip* spot) {
 
 }  // namespace
 
+std::string_view OilStation::firstItem() const {
+    return bottle.item;
+}
+
 OilStation::OilStation(Level4_A& owner) : SpaStation(owner) {
     screen.item(bottle.item).gotoAndStop(screen.look.currentOil);
 }

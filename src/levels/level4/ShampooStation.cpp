@@ -22,6 +22,10 @@ constexpr std::size_t foamCap = 19;
 
 }  // namespace
 
+std::string_view ShampooStation::firstItem() const {
+    return palm.item;
+}
+
 ShampooStation::ShampooStation(Level4_A& owner)
     : SpaStation(owner),
       foam_(owner, foamCap),

@@ -13,7 +13,7 @@ class ShampooStation final : public SpaStation {
 public:
     explicit ShampooStation(Level4_A& owner);
 
-    std::string_view firstItem() const override { return "shampoo"; }
+    std::string_view firstItem() const override;
     void press(const PointerEvent& event) override;
     void move(const PointerEvent& event) override;
     void putBack(const Tool& tool) override;
