@@ -232,12 +232,16 @@ bool Clip::isBetween(const Node& node) const {
     return node.placement_ >= 0 && symbol_.data->children[node.placement_].between;
 }
 
-// It covers the crossing whole, from the step of the latest change to its end, as lids shut at once and open
-// at once on what is already there: a see-through lid would show the shut eyes and the open ones together. It
-// never shows while nothing changes.
+// It covers the crossing: it eases in over the first quarter of the latest change's time and out over the
+// last eighth, as lids shut and then open quickly on what is already there. It never shows while nothing
+// changes.
 double Clip::betweenShare() const {
     const auto latest = std::ranges::max_element(fades_, {}, &Fade::since);
-    return latest != fades_.end() && progressOf(*latest) < 1 ? 1 : 0;
+    if (latest == fades_.end()) return 0;
+    constexpr double closing = 0.25;
+    constexpr double opening = 0.125;
+    const double progress = progressOf(*latest);
+    return eased(Ease::sineInOut, std::min({1.0, progress / closing, (1 - progress) / opening}));
 }
 
 const Clip::Fade* Clip::fadeOf(const Node& node) const {
