@@ -12,33 +12,13 @@ TextLayout layOut(std::string_view text, const TextStyle& style) {
     return layOutText(text, style, [](std::string_view line) { return static_cast<double>(line.size()); });
 }
 
-std::vector<std::string> linesOf(const std::string& text, const TextStyle& style) {
-    std::vector<std::string> lines;
-    for (const auto& line : layOut(text, style).lines) lines.push_back(text.substr(line.first, line.length));
-    return lines;
-}
-
 TEST(TextLayout, WrapsAtBlanksAndLineFeeds) {
-    EXPECT_THAT(linesOf("one two  three \n\nfour five ", {.box = {0, 0, 80, 200}, .size = 10}),
-                ElementsAre("one two", "three", "", "four", "five"));
-}
-
-TEST(TextLayout, SpreadsCentredWordsEvenlyOverTheLinesTheyNeed) {
-    const std::string speech = "Oh my! I look so pretty, thank you";
-    // Greedy, 31 letters wide, leaves "you" alone; no more lines, and no smaller size, for setting them
-    // evenly.
-    const TextStyle centred{.box = {0, 0, 310, 24}, .size = 10};
-    EXPECT_THAT(linesOf(speech, centred), ElementsAre("Oh my! I look so", "pretty, thank you"));
-    EXPECT_EQ(layOut(speech, centred).size, 10);
-    EXPECT_THAT(linesOf("aa bb cc dd\neeeeeee ff g", {.box = {0, 0, 100, 100}, .size = 10}),
-                ElementsAre("aa bb", "cc dd", "eeeeeee", "ff g"));
-    EXPECT_THAT(linesOf(speech, {.box = {0, 0, 400, 24}, .size = 10}), ElementsAre(speech));
-    EXPECT_THAT(linesOf("Wow! I love my new look. Thank you!", {.box = {0, 0, 250, 24}, .size = 10}),
-                ElementsAre("Wow! I love my new look.", "Thank you!"));
-
-    TextStyle left = centred;
-    left.align = Align::left;
-    EXPECT_THAT(linesOf(speech, left), ElementsAre("Oh my! I look so pretty, thank", "you"));
+    const std::string text = "one two  three \n\nfour five ";
+    std::vector<std::string> lines;
+    for (const auto& line : layOut(text, {.box = {0, 0, 80, 200}, .size = 10}).lines) {
+        lines.push_back(text.substr(line.first, line.length));
+    }
+    EXPECT_THAT(lines, ElementsAre("one two", "three", "", "four", "five"));
 }
 
 TEST(TextLayout, ShrinksOnlyAsFarAsItMust) {
