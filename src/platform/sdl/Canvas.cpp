@@ -72,10 +72,18 @@ bool Canvas::canDrawWith(SDL_Renderer* renderer) {
 }
 
 Canvas::Canvas(SDL_Renderer* renderer, const Viewport& viewport)
-    : renderer_(renderer),
-      viewport_(viewport),
-      picture_(makeTexture(renderer, viewport.size(), SDL_TEXTUREACCESS_TARGET)),
-      pacer_(renderer, picture_.get()) {
+    : renderer_(renderer), viewport_(viewport), display_(renderer), pacer_(renderer) {
+    if (!display_.mayKeep()) makePicture();
+}
+
+bool Canvas::lostPicture() {
+    if (picture_ || display_.keepsLast()) return false;
+    if (!display_.mayKeep()) makePicture();
+    return true;
+}
+
+void Canvas::makePicture() {
+    picture_ = makeTexture(renderer_, viewport_.size(), SDL_TEXTUREACCESS_TARGET);
     if (picture_) SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeNearest);
 }
 
@@ -101,7 +109,7 @@ void Canvas::clear(bool keep) {
 }
 
 void Canvas::redraw(std::span<const Rect> boxes) {
-    onDisplay_ = false;
+    onDisplay_ = !picture_;
     boxes_.clear();
     Rect all;
     for (const Rect& box : boxes) {
@@ -217,8 +225,13 @@ void Canvas::endLayer(Blend blend) {
 void Canvas::aimAtTop() {
     SDL_Texture* base = onDisplay_ ? nullptr : picture_.get();
     SDL_Texture* const target = depth() == 0 ? base : layers_[depth() - 1].get();
-    if (target != SDL_GetRenderTarget(renderer_)) pacer_.turn();
-    SDL_SetRenderTarget(renderer_, target);
+    if (target != SDL_GetRenderTarget(renderer_)) {
+        pacer_.turn();
+        SDL_SetRenderTarget(renderer_, target);
+        // The renderer would keep the last target's scissor for the same box, but a texture counts its rows
+        // from the other end than the display does.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
     const SDL_Rect clip = toSdl(clips_.back());
     SDL_RenderSetClipRect(renderer_, &clip);
 }

@@ -6,6 +6,7 @@
 
 #include "base/Geometry.h"
 #include "platform/Viewport.h"
+#include "platform/sdl/DisplayMemory.h"
 #include "platform/sdl/Handles.h"
 #include "platform/sdl/Pacer.h"
 
@@ -26,15 +27,22 @@ using Shade = std::array<float, 4>;
 inline constexpr std::array wholeTexture{Rect{0, 0, 1, 1}};
 
 /// Draws textures on a picture that it keeps from frame to frame, or on a stack of layers above it, and puts
-/// that picture on the display. Everything is measured in pixels.
+/// that picture on the display. Where the display keeps its own frames, that picture is the display's.
+/// Everything is measured in pixels.
 class Canvas final {
 public:
     static bool canDrawWith(SDL_Renderer* renderer);
 
     Canvas(SDL_Renderer* renderer, const Viewport& viewport);
 
-    /// Without a picture of its own it draws on the display, whose pixels are gone after each frame.
-    bool keepsPicture() const { return picture_ != nullptr; }
+    /// Whether it keeps a picture from frame to frame: its own, or the display's where that keeps its frames.
+    /// Without one it draws straight on the display, whose pixels are gone after each frame.
+    bool keepsPicture() const { return picture_ || display_.mayKeep(); }
+    /// Whether the kept picture may lack what was drawn last, as the display's may after a swap; ask before
+    /// each frame.
+    bool lostPicture();
+    /// Whether a picture drawn straight on the display is kept too.
+    bool keepsOnDisplay() const { return !picture_ && display_.mayKeep(); }
     /// Starts a new picture, on the kept one or straight on the display. Only the screen's surround is
     /// cleared: the stage's part is covered by whatever is drawn first.
     void clear(bool keep);
@@ -59,6 +67,7 @@ public:
 
 private:
     std::size_t depth() const { return clips_.size() - 1; }
+    void makePicture();
     void aimAtTop();
     /// Clips drawing to each part of the top layer's clip that lies in a box and meets `reach`, and calls
     /// `work` with what of `reach` is in that part.
@@ -69,8 +78,9 @@ private:
     Viewport viewport_;
     std::vector<Rect> clips_;            ///< The display's, then one for each open layer; whole pixels.
     std::vector<Rect> boxes_;            ///< Where this picture changes, apart; whole pixels.
-    TextureHandle picture_;              ///< The display's, kept: a shown frame leaves it undefined.
-    Pacer pacer_;                        ///< After the picture, by which it finds the renderer's context.
+    DisplayMemory display_;              ///< Whether the display keeps its frames, without a picture.
+    TextureHandle picture_;              ///< The display's, kept, where a shown frame leaves it undefined.
+    Pacer pacer_;                        ///< For each move between the picture and its layers.
     bool onDisplay_ = false;             ///< Drawing goes straight on the display, not on `picture_`.
     std::vector<TextureHandle> layers_;  ///< One for each depth reached so far, as large as the display.
     std::vector<SDL_Vertex> corners_;    ///< Of all the patches of a texture, which are drawn in one go.

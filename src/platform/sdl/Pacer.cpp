@@ -3,7 +3,8 @@
 #include <SDL_opengl.h>
 
 #include <optional>
-#include <string_view>
+
+#include "platform/sdl/GlContext.h"
 
 namespace marivelle {
 
@@ -32,20 +33,15 @@ std::optional<SyncFunctions> loadFunctions() {
 
 }  // namespace
 
-Pacer::Pacer(SDL_Renderer* renderer, SDL_Texture* texture) : renderer_(renderer) {
-    SDL_RendererInfo info{};
-    if (!texture || SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl")
-        return;
-    // Binding a texture makes the renderer's context the current one.
-    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    context_ = SDL_GL_GetCurrentContext();
+Pacer::Pacer(SDL_Renderer* renderer) : renderer_(renderer), context_(contextOf(renderer)) {
+    if (!context_) return;
+    makeCurrent(renderer_, context_);
     if (const auto functions = loadFunctions()) gl_ = std::make_unique<SyncFunctions>(*functions);
-    SDL_GL_UnbindTexture(texture);
 }
 
 Pacer::~Pacer() {
     if (!gl_ || inFlight_.empty()) return;
-    aim();
+    makeCurrent(renderer_, context_);
     for (void* fence : inFlight_) gl_->remove(static_cast<GLsync>(fence));
 }
 
@@ -53,7 +49,7 @@ void Pacer::turn() {
     if (gl_ == nullptr) return;
     // The renderer holds back what it was given until it must draw it.
     SDL_RenderFlush(renderer_);
-    aim();
+    makeCurrent(renderer_, context_);
     inFlight_.push_back(gl_->fence(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     while (inFlight_.size() > mostInFlight) {
         const auto oldest = static_cast<GLsync>(inFlight_.front());
@@ -61,10 +57,6 @@ void Pacer::turn() {
         gl_->remove(oldest);
         inFlight_.pop_front();
     }
-}
-
-void Pacer::aim() const {
-    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(SDL_RenderGetWindow(renderer_), context_);
 }
 
 }  // namespace marivelle

@@ -16,8 +16,7 @@ struct SyncFunctions;
 /// the machine is busy.
 class Pacer final {
 public:
-    /// Any texture of the renderer's will do, to find the renderer's context by.
-    Pacer(SDL_Renderer* renderer, SDL_Texture* texture);
+    explicit Pacer(SDL_Renderer* renderer);
     Pacer(const Pacer&) = delete;
     Pacer& operator=(const Pacer&) = delete;
     ~Pacer();
@@ -27,9 +26,6 @@ public:
     void turn();
 
 private:
-    /// The renderer shares the thread with other renderers, each with a context of its own.
-    void aim() const;
-
     SDL_Renderer* renderer_;
     void* context_ = nullptr;
     std::unique_ptr<const SyncFunctions> gl_;  ///< Null without fences.

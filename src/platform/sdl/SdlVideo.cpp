@@ -40,12 +40,13 @@ public:
         for (const Rect& box : damage)
             changed += box.intersected(shown).width * box.intersected(shown).height;
 
+        if (canvas_.lostPicture()) keeps_ = false;
         // The kept picture, once behind, would have to be drawn whole before it paid.
         const double most = keeps_ ? mostRedrawn : mostRedrawnWhenBehind;
         if (!canvas_.keepsPicture() || changed >= most * shown.width * shown.height) {
             canvas_.clear(false);
             paintOnce(commands, ground);
-            keeps_ = false;
+            keeps_ = canvas_.keepsOnDisplay();
         } else if (!keeps_) {
             canvas_.clear(true);
             paintOnce(commands, ground);
