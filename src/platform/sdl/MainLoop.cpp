@@ -85,6 +85,8 @@ void MainLoop::readWindow(const SDL_WindowEvent& event) {
 bool MainLoop::drawIfNeeded() {
     if (hidden_) {
         onScreen_.reset();
+        // A display that keeps its own frame may come back on a new surface, with nothing on it.
+        video_.repaint();
         return false;
     }
     // A change after a still spell shows at once; what comes too soon after a picture waits a step.
