@@ -1,6 +1,8 @@
 #include "platform/TextLayout.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 
 namespace marivelle {
 namespace {
@@ -18,25 +20,137 @@ struct Run {
     double width;  ///< At size 1.
 };
 
-/// The words from `first` on that fit the width, and at least one.
-Run takeLine(std::string_view text, std::size_t first, double width, const MeasureText& measure) {
-    Run line{first, 0, 0};
-    for (std::size_t next = first; next < text.size() && text[next] != '\n';) {
-        const std::size_t word = text.find_first_not_of(' ', next);
-        if (word == std::string_view::npos || text[word] == '\n') break;
-        next = std::min(text.find_first_of(" \n", word), text.size());
-        const Run longer{first, next - first, measure(text.substr(first, next - first))};
-        if (longer.width > width && line.length > 0) break;
-        line = longer;
-    }
-    return line;
+bool endsASentence(std::string_view word) {
+    return std::string_view(".!?").find(word.back()) != std::string_view::npos;
 }
 
-std::vector<Run> wrap(std::string_view text, double width, const MeasureText& measure) {
+bool sameLetters(std::string_view word, std::string_view lower) {
+    return std::ranges::equal(
+        word, lower, [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+/// Words that belong with the word after them, so that a line ending on one leaves a reader hanging.
+bool leadsOn(std::string_view word) {
+    constexpr std::array articles{"a", "an", "the"};
+    return word == "I" ||
+           std::ranges::any_of(articles, [&](const char* article) { return sameLetters(word, article); });
+}
+
+/// A short word with no stop or comma after it, such as "my", "to" or "is", which mostly reads on into the
+/// next; not one that mostly closes what it says, such as "go" or "me".
+bool isSlight(std::string_view word) {
+    constexpr std::array closing{"go", "do", "up", "me", "us"};
+    return word.size() <= 2 &&
+           std::ranges::all_of(
+               word, [](char letter) { return std::isalpha(static_cast<unsigned char>(letter)) != 0; }) &&
+           std::ranges::none_of(closing, [&](const char* closer) { return sameLetters(word, closer); });
+}
+
+/// The lines of one paragraph, broken as greedily as they fit, then eased where a break reads badly.
+class Paragraph {
+public:
+    Paragraph(std::string_view text, std::size_t first, double width, const MeasureText& measure)
+        : text_(text), start_(first), width_(width), measure_(measure) {
+        for (std::size_t next = first; next < text.size() && text[next] != '\n';) {
+            const std::size_t word = text.find_first_not_of(' ', next);
+            if (word == std::string_view::npos || text[word] == '\n') break;
+            next = std::min(text.find_first_of(" \n", word), text.size());
+            words_.push_back({word, next});
+        }
+    }
+
+    std::vector<Run> lines(bool eased) const {
+        if (words_.empty()) return {{start_, 0, 0}};
+        std::vector<std::size_t> ends = breaks(false);
+        if (eased) {
+            for (const bool shunSlightWords : {true, false}) {
+                std::vector<std::size_t> easier = breaks(true, shunSlightWords);
+                if (easier.size() <= ends.size()) {
+                    ends = std::move(easier);
+                    keepCompany(ends, shunSlightWords);
+                    break;
+                }
+            }
+        }
+        std::vector<Run> runs;
+        for (std::size_t line = 0, from = 0; line < ends.size(); from = ends[line++]) {
+            const std::size_t first = from == 0 ? start_ : words_[from].first;
+            runs.push_back({first, words_[ends[line] - 1].end - first, widthOf(from, ends[line])});
+        }
+        return runs;
+    }
+
+private:
+    struct Word {
+        std::size_t first;
+        std::size_t end;
+    };
+
+    std::string_view word(std::size_t index) const {
+        return text_.substr(words_[index].first, words_[index].end - words_[index].first);
+    }
+
+    /// Of the words from `from` up to `to`, at size 1.
+    double widthOf(std::size_t from, std::size_t to) const {
+        const std::size_t first = from == 0 ? start_ : words_[from].first;
+        return measure_(text_.substr(first, words_[to - 1].end - first));
+    }
+
+    /// A word alone always takes a line, however wide.
+    bool fit(std::size_t from, std::size_t to) const { return to - from == 1 || widthOf(from, to) <= width_; }
+
+    bool hangs(std::size_t index, bool shunSlightWords) const {
+        return leadsOn(word(index)) || (shunSlightWords && isSlight(word(index)));
+    }
+
+    /// Where the line from `from` ends: where the words stop fitting, or earlier, so that the words that hang
+    /// on the next ones go down with them, as long as they fit beside the words up to `to`.
+    std::size_t easedEnd(std::size_t from, std::size_t end, std::size_t to, bool shunSlightWords) const {
+        while (end - from >= 2 && hangs(end - 1, shunSlightWords) && fit(end - 1, to)) --end;
+        return end;
+    }
+
+    /// The index past the last word of each line.
+    std::vector<std::size_t> breaks(bool eased, bool shunSlightWords = false) const {
+        std::vector<std::size_t> ends;
+        for (std::size_t from = 0; from < words_.size(); from = ends.back()) {
+            std::size_t end = from + 1;
+            while (end < words_.size() && fit(from, end + 1)) ++end;
+            if (eased && end < words_.size()) end = easedEnd(from, end, end + 1, shunSlightWords);
+            ends.push_back(end);
+        }
+        return ends;
+    }
+
+    /// A word alone on the last line is joined by the last word of the line above, unless that ends a
+    /// sentence, and by the words that hang on it.
+    void keepCompany(std::vector<std::size_t>& ends, bool shunSlightWords) const {
+        if (ends.size() < 2) return;
+        const std::size_t last = ends.size() - 1;
+        const std::size_t above = last >= 2 ? ends[last - 2] : 0;
+        const std::size_t end = ends[last - 1];
+        if (ends[last] - end != 1 || end - above < 3 || endsASentence(word(end - 1)) ||
+            !fit(end - 1, words_.size())) {
+            return;
+        }
+        ends[last - 1] = easedEnd(above, end - 1, words_.size(), shunSlightWords);
+    }
+
+    std::string_view text_;
+    std::size_t start_;
+    double width_;
+    const MeasureText& measure_;
+    std::vector<Word> words_;
+};
+
+/// Each line as full as it can be, or, `eased`, with its breaks moved where they read badly; never more
+/// lines.
+std::vector<Run> wrap(std::string_view text, double width, bool eased, const MeasureText& measure) {
     std::vector<Run> lines;
     for (std::size_t first = 0; first < text.size();) {
-        lines.push_back(takeLine(text, first, width, measure));
-        first = text.find_first_not_of(' ', first + lines.back().length);
+        const std::vector<Run> paragraph = Paragraph(text, first, width, measure).lines(eased);
+        lines.insert(lines.end(), paragraph.begin(), paragraph.end());
+        first = text.find_first_not_of(' ', lines.back().first + lines.back().length);
         if (first < text.size() && text[first] == '\n') ++first;
     }
     return lines;
@@ -61,10 +175,14 @@ double shareOnTheLeft(Align align) {
 TextLayout layOutText(std::string_view text, const TextStyle& style, const MeasureText& measure) {
     const Rect box = style.frame.empty() ? style.box : style.box.intersected(style.frame);
     double size = style.size;
-    std::vector<Run> runs = wrap(text, box.width / size, measure);
+    std::vector<Run> runs = wrap(text, box.width / size, false, measure);
     while (!fits(runs, size, box) && size > smallestSize) {
         size *= shrinkStep;
-        runs = wrap(text, box.width / size, measure);
+        runs = wrap(text, box.width / size, false, measure);
+    }
+    // The size is that of the fullest lines; easing the breaks at it takes no more lines, and none wider.
+    if (std::vector<Run> eased = wrap(text, box.width / size, true, measure); fits(eased, size, box)) {
+        runs = std::move(eased);
     }
 
     TextLayout layout{size, {}};

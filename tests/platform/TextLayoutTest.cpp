@@ -12,13 +12,46 @@ TextLayout layOut(std::string_view text, const TextStyle& style) {
     return layOutText(text, style, [](std::string_view line) { return static_cast<double>(line.size()); });
 }
 
-TEST(TextLayout, WrapsAtBlanksAndLineFeeds) {
-    const std::string text = "one two  three \n\nfour five ";
+std::vector<std::string> linesOf(const std::string& text, const TextStyle& style) {
     std::vector<std::string> lines;
-    for (const auto& line : layOut(text, {.box = {0, 0, 80, 200}, .size = 10}).lines) {
-        lines.push_back(text.substr(line.first, line.length));
+    for (const auto& line : layOut(text, style).lines) lines.push_back(text.substr(line.first, line.length));
+    return lines;
+}
+
+TEST(TextLayout, WrapsAtBlanksAndLineFeeds) {
+    EXPECT_THAT(linesOf("one two  three \n\nfour five ", {.box = {0, 0, 80, 200}, .size = 10}),
+                ElementsAre("one two", "three", "", "four", "five"));
+}
+
+TEST(TextLayout, MovesABreakThatReadsBadlyWhereTheLinesStillFit) {
+    struct Case {
+        std::string text;
+        double letters;  ///< How many fit on a line.
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        // A word alone on the last line takes one from the line above, and the article before that too.
+        {"Oh my! I look so pretty, thank you", 31, {"Oh my! I look so pretty,", "thank you"}},
+        {"Thank you for the stylish makeover", 25, {"Thank you for", "the stylish makeover"}},
+        {"Wow! I love my new look. Thanks!", 25, {"Wow! I love my new look.", "Thanks!"}},
+        // No line ends on an article, a lone "I" or a short word that leads on, if the next word can come
+        // along.
+        {"Oh, Marivelle! I have a little present for you.",
+         25,
+         {"Oh, Marivelle! I have", "a little present for you."}},
+        {"I have been a mean sister. I am very sorry.",
+         28,
+         {"I have been a mean sister.", "I am very sorry."}},
+        {"Up you get, Duke! It is time for our walk!", 24, {"Up you get, Duke!", "It is time for our walk!"}},
+        {"Hmm... where can we go for a morning walk?", 22, {"Hmm... where can we go", "for a morning walk?"}},
+        // Nor at the cost of another line.
+        {"We will have the best party ever", 16, {"We will have the", "best party ever"}},
+    };
+    for (const Case& wrapped : cases) {
+        const TextStyle style{.box = {0, 0, 10 * wrapped.letters, 100}, .size = 10};
+        EXPECT_EQ(linesOf(wrapped.text, style), wrapped.lines) << wrapped.text;
+        EXPECT_EQ(layOut(wrapped.text, style).size, 10) << wrapped.text;
     }
-    EXPECT_THAT(lines, ElementsAre("one two", "three", "", "four", "five"));
 }
 
 TEST(TextLayout, ShrinksOnlyAsFarAsItMust) {
