@@ -23,6 +23,16 @@ Pose between(const Pose& a, const Pose& b, double t) {
             std::lerp(a.alpha, b.alpha, t)};
 }
 
+// A blink over a change of frame, in shares of its time. Open eyes are half-shut for its first sixth and shut
+// from there; what the change brings and takes crosses from two sixths to four, out of sight, and open eyes
+// are half-shut again until five sixths. Over a fade of six frames that is one frame, three and one. Shut
+// eyes have no half-shut lids: the shut ones fade in on them over the first two sixths, and out over the
+// last.
+constexpr double lidsDown = 1.0 / 6;
+constexpr double lidsCrossing = 2.0 / 6;
+constexpr double lidsUp = 4.0 / 6;
+constexpr double lidsOpen = 5.0 / 6;
+
 Pose poseAt(const Placement& placement, int frame) {
     const auto& keys = placement.keys;
     const auto next = std::ranges::find_if(keys, [frame](const Keyframe& key) { return key.frame > frame; });
@@ -193,6 +203,7 @@ void Clip::drawContent(DrawList& list, const Matrix& toStage, const Paint& paint
         if (!fade.coming) going.push_back(&fade);
     }
     std::ranges::sort(going, {}, [](const Fade* fade) { return fade->node->placement_; });
+    const Lids lids = lidsNow();
     auto next = going.begin();
     for (const auto& child : children_) {
         for (;
@@ -202,7 +213,8 @@ void Clip::drawContent(DrawList& list, const Matrix& toStage, const Paint& paint
         }
         const Fade* fade = fadeOf(*child);
         if (isBetween(*child)) {
-            drawShare(*child, betweenShare());
+            const bool half = placementOf(*child).between == Placement::Between::half;
+            drawShare(*child, half ? (lids.shut < 1 ? lids.half : 0) : lids.shut);
         } else if (fade == nullptr) {
             child->draw(list, toStage, paint);
         } else {
@@ -219,29 +231,55 @@ double Clip::progressOf(const Fade& fade) const {
 }
 
 // What comes is whole by three quarters of the time, and what goes starts to fade at one quarter, so that no
-// moment shows a face with neither the old features nor the new.
+// moment shows a face with neither the old features nor the new. Where the lids blink, that time is while
+// they are shut, so that the old eyes and the new cross out of sight.
 double Clip::shareOf(const Fade& fade) const {
     constexpr double span = 0.75;
-    const double progress = progressOf(fade);
+    const double progress =
+        blinks() ? std::clamp((progressOf(fade) - lidsCrossing) / (lidsUp - lidsCrossing), 0.0, 1.0)
+                 : progressOf(fade);
     const double time =
         fade.coming ? std::min(progress / span, 1.0) : std::max((progress - (1 - span)) / span, 0.0);
     return std::lerp(fade.from, fade.coming ? 1.0 : 0.0, eased(Ease::sineInOut, time));
 }
 
-bool Clip::isBetween(const Node& node) const {
-    return node.placement_ >= 0 && symbol_.data->children[node.placement_].between;
+const Placement& Clip::placementOf(const Node& node) const {
+    return symbol_.data->children[node.placement_];
 }
 
-// It covers the crossing: it eases in over the first quarter of the latest change's time and out over the
-// last eighth, as lids shut and then open quickly on what is already there. It never shows while nothing
-// changes.
-double Clip::betweenShare() const {
-    const auto latest = std::ranges::max_element(fades_, {}, &Fade::since);
-    if (latest == fades_.end()) return 0;
-    constexpr double closing = 0.25;
-    constexpr double opening = 0.125;
-    const double progress = progressOf(*latest);
-    return eased(Ease::sineInOut, std::min({1.0, progress / closing, (1 - progress) / opening}));
+bool Clip::isBetween(const Node& node) const {
+    return node.placement_ >= 0 && placementOf(node).between != Placement::Between::none;
+}
+
+bool Clip::blinks() const {
+    return std::ranges::any_of(symbol_.data->children, [](const Placement& placement) {
+        return placement.between != Placement::Between::none;
+    });
+}
+
+// The most shut that any change still under way asks for.
+Clip::Lids Clip::lidsNow() const {
+    const auto shutEyes = [this](const Fade& change, bool coming) {
+        return std::ranges::any_of(fades_, [&](const Fade& fade) {
+            return fade.since == change.since && fade.coming == coming && placementOf(*fade.node).shut;
+        });
+    };
+    const auto easedShare = [](double time) { return eased(Ease::sineInOut, std::clamp(time, 0.0, 1.0)); };
+    Lids lids;
+    for (const Fade& fade : fades_) {
+        const double progress = progressOf(fade);
+        if (progress >= 1) continue;
+        if (progress < lidsCrossing && shutEyes(fade, false)) {
+            lids.shut = std::max(lids.shut, easedShare(progress / lidsCrossing));
+        } else if (progress >= lidsUp && shutEyes(fade, true)) {
+            lids.shut = std::max(lids.shut, 1 - easedShare((progress - lidsUp) / (1 - lidsUp)));
+        } else if (progress < lidsDown || (progress >= lidsUp && progress < lidsOpen)) {
+            lids.half = 1;
+        } else if (progress < lidsUp) {
+            lids.shut = 1;
+        }
+    }
+    return lids;
 }
 
 const Clip::Fade* Clip::fadeOf(const Node& node) const {

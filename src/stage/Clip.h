@@ -95,6 +95,13 @@ private:
         bool coming;
     };
 
+    /// The shares of the in-between lids, half-shut and shut. Where shut ones show whole, half-shut ones do
+    /// not.
+    struct Lids {
+        double half = 0;
+        double shut = 0;
+    };
+
     /// A press that landed on something. With no clip it belongs to the next named clip up.
     struct Hit {
         bool landed = false;
@@ -125,9 +132,12 @@ private:
     /// From 0 when it began to 1 when it is done.
     double progressOf(const Fade& fade) const;
     double shareOf(const Fade& fade) const;
+    const Placement& placementOf(const Node& node) const;
     bool isBetween(const Node& node) const;
-    /// How much of an in-between part shows now.
-    double betweenShare() const;
+    /// Whether it has lids that blink over its changes.
+    bool blinks() const;
+    /// How much of each of its in-between lids shows now.
+    Lids lidsNow() const;
     const Fade* fadeOf(const Node& node) const;
 
     Stage& stage_;

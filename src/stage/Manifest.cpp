@@ -11,7 +11,7 @@ namespace {
 
 // Records are stored as arrays of their fields, which keeps a manifest small and quick to parse. A change
 // to any list below needs a new format number.
-constexpr int format = 3;
+constexpr int format = 4;
 
 // clang-format off
 auto fields(Rect& v) { return std::tie(v.x, v.y, v.width, v.height); }
@@ -21,7 +21,7 @@ auto fields(TextData& v) { return std::tie(v.style, v.text); }
 auto fields(Pose& v) { return std::tie(v.x, v.y, v.scaleX, v.scaleY, v.rotation, v.alpha); }
 auto fields(Keyframe& v) { return std::tie(v.frame, v.pose, v.ease, v.childFrame); }
 auto fields(FrameSpan& v) { return std::tie(v.first, v.last); }
-auto fields(Placement& v) { return std::tie(v.kind, v.index, v.name, v.pose, v.visible, v.input, v.between, v.startFrame, v.frames, v.keys); }
+auto fields(Placement& v) { return std::tie(v.kind, v.index, v.name, v.pose, v.visible, v.input, v.between, v.shut, v.startFrame, v.frames, v.keys); }
 auto fields(FrameScript& v) { return std::tie(v.stop, v.cues, v.jump); }
 auto fields(SymbolData& v) { return std::tie(v.frames, v.labels, v.scripts, v.children, v.input, v.box, v.mask, v.fade); }
 auto fields(Manifest& v) { return std::tie(v.pictures, v.texts, v.symbols, v.classes); }

@@ -95,9 +95,12 @@ struct Placement {
     int startFrame = 0;             ///< Where its own timeline starts playing; 0 for the usual start.
     std::vector<FrameSpan> frames;  ///< The frames it is on; empty for all.
     std::vector<Keyframe> keys;     ///< Ascending.
-    /// Drawn only while a change of frame fades, most in its middle: an in-between drawing, such as a blink
-    /// that hides the old eyes and the new while they cross.
-    bool between = false;
+    /// An in-between drawing of a blink, drawn whole and only while a change of frame fades: the lids
+    /// half-shut on their way down and up, and shut while the old eyes and the new cross under them.
+    enum class Between { none, half, shut };
+    Between between = Between::none;
+    /// A look whose eyes are shut already, so that a blink from or to it skips the half-shut lids.
+    bool shut = false;
 
     bool operator==(const Placement&) const = default;
 };

@@ -100,15 +100,19 @@ TEST_F(Artc, KeysCarryOverWithinALabelAndStartAgainAtTheNext) {
 
 TEST_F(Artc, AFadeMakesAGroupLiveAndStaysWithItsSymbolAndAnInBetweenIsAPartOfItsOwn) {
     compile(R"svg(<symbol id="T" states="calm glad" fade="4">
-        <g fade="2"><circle r="5" on="glad"/><circle r="4" between=""/></g></symbol>)svg");
+        <g fade="2"><circle r="5" on="glad" shut=""/><circle r="4" between=""/><circle r="3" between="half"/></g>
+        </symbol>)svg");
     const Manifest& manifest = package->manifest();
     const SymbolData& face = manifest.symbols.at(manifest.classes.at("T"));
     EXPECT_EQ(face.fade, 4);
     const SymbolData& eyes = manifest.symbols.at(face.children.at(0).index);
     EXPECT_EQ(eyes.fade, 2);
-    ASSERT_EQ(eyes.children.size(), 2);
-    EXPECT_FALSE(eyes.children.at(0).between);
-    EXPECT_TRUE(eyes.children.at(1).between);
+    ASSERT_EQ(eyes.children.size(), 3);
+    EXPECT_EQ(eyes.children.at(0).between, Placement::Between::none);
+    EXPECT_TRUE(eyes.children.at(0).shut);
+    EXPECT_EQ(eyes.children.at(1).between, Placement::Between::shut);
+    EXPECT_EQ(eyes.children.at(2).between, Placement::Between::half);
+    EXPECT_FALSE(eyes.children.at(2).shut);
 }
 
 TEST_F(Artc, AReusedDrawingIsStoredOncePerColourAndSharpAtItsLargest) {
@@ -205,6 +209,7 @@ TEST_F(Artc, EachMistakeNamesItsFileAndLine) {
           R"(<text name="a" box="0 0 9 9" input="off"/>)", R"(<circle r="5" key="1: x=1"/>)",
           R"(<use href="#gem"><g into="Nowhere"/></use><g id="gem"/>)", R"(<g id="T"/>)",
           R"(<g states="a" goto="a:2"/>)", R"(<g states="a b" fade="1.5"><circle r="5"/></g>)",
+          R"(<g states="a b" fade="2"><circle r="5" between="wide"/></g>)",
           R"svg(<filter id="f"><feDropShadow/></filter><circle r="5" filter="url(#f)"/>)svg",
           R"(<circle r="5>)"}) {
         EXPECT_THAT([&] { compile(std::string("<symbol id='T'>\n") + mistake + "</symbol>"); },

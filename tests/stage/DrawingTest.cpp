@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "stage/Stroke.h"
 #include "support/TestArt.h"
 
@@ -117,35 +121,96 @@ TEST_F(Fading, OnlyTheDrawingOfWhatComesAndGoesFadesAndEachPartKeepsItsPlace) {
     EXPECT_THAT(shown(), ElementsAre(Pair(10, 1), Pair(8, 1), Pair(4, 1)));
 }
 
-// Eyes that change from one look to another over four frames, with a blink drawn over them as they cross.
-TEST(InBetween, ShowsOnlyWhileSomethingCrossesAndWholeAtItsMiddle) {
+// Eyes that change from one look to another over four frames, which are eight steps, with lids that blink
+// over them as they cross. Each drawing is told by its height.
+struct Blinking : testing::Test {
     Stage stage;
     TestArt art;
-    Placement open = art.picture({0, 0, 10, 10});
-    open.frames = {{1, 1}};
-    Placement wide = art.picture({0, 0, 10, 12});
-    wide.frames = {{2, 3}};
-    Placement blink = art.picture({0, 0, 10, 3});
-    blink.between = true;
-    Clip& eyes = art.show(stage, {.frames = 3,
-                                  .labels = {{"open", 1}, {"wide", 2}, {"staring", 3}},
-                                  .scripts = {{1, {.stop = true}}, {2, {.stop = true}}, {3, {.stop = true}}},
-                                  .children = {open, wide, blink},
-                                  .fade = 4});
-    EXPECT_THAT(picturesShown(stage), ElementsAre(Pair(10, 1)));
+    Clip& eyes = showEyes();
 
-    runSteps(stage, 1);
-    eyes.gotoAndStop("wide");
-    EXPECT_THAT(picturesShown(stage), ElementsAre(Pair(10, 1))) << "nothing has crossed yet";
-    runSteps(stage, 4);
-    EXPECT_THAT(picturesShown(stage), ElementsAre(Pair(10, 0.75), Pair(12, 0.75), Pair(3, 1)));
-    runSteps(stage, 4);
-    EXPECT_THAT(picturesShown(stage), ElementsAre(Pair(12, 1)));
+    Clip& showEyes() {
+        Placement open = art.picture({0, 0, 10, 10});
+        open.frames = {{1, 1}};
+        Placement wide = art.picture({0, 0, 10, 12});
+        wide.frames = {{2, 3}};
+        Placement closed = art.picture({0, 0, 10, 14});
+        closed.frames = {{4, 4}};
+        closed.shut = true;
+        Placement half = art.picture({0, 0, 10, 2});
+        half.between = Placement::Between::half;
+        Placement shut = art.picture({0, 0, 10, 3});
+        shut.between = Placement::Between::shut;
+        Clip& clip = art.show(
+            stage,
+            {.frames = 4,
+             .labels = {{"open", 1}, {"wide", 2}, {"staring", 3}, {"closed", 4}},
+             .scripts = {{1, {.stop = true}}, {2, {.stop = true}}, {3, {.stop = true}}, {4, {.stop = true}}},
+             .children = {open, wide, closed, half, shut},
+             .fade = 4});
+        runSteps(stage, 1);
+        return clip;
+    }
 
-    // A change that keeps the same drawing has nothing to hide.
-    eyes.gotoAndStop("staring");
-    runSteps(stage, 4);
-    EXPECT_THAT(picturesShown(stage), ElementsAre(Pair(12, 1)));
+    // What shows now: shut lids whole, or the looks under the lids, if any. A ~ marks what shows in part:
+    // only shut lids over shut eyes.
+    std::string seen() const {
+        const std::map<double, std::string> names{{10, "open"}, {12, "wide"}, {14, "closed"}};
+        std::string lids;
+        std::string looks;
+        for (const auto& [height, alpha] : picturesShown(stage)) {
+            if (height == 3) {
+                lids = alpha < 1 ? "shut~" : "shut";
+            } else if (height == 2) {
+                EXPECT_EQ(alpha, 1) << "half-shut lids";
+                lids = "half";
+            } else if (alpha > 0) {
+                looks += (looks.empty() ? "" : "+") + names.at(height) + (alpha < 1 ? "~" : "");
+            }
+        }
+        return lids == "shut" ? lids : looks + (lids.empty() ? "" : " " + lids);
+    }
+
+    // What shows on the step of a change and on each step after, for as long as a change takes.
+    std::vector<std::string> change(std::string_view label) {
+        eyes.gotoAndStop(label);
+        std::vector<std::string> shown{seen()};
+        for (int step = 0; step < 8; ++step) {
+            runSteps(stage, 1);
+            shown.push_back(seen());
+        }
+        return shown;
+    }
+};
+
+TEST_F(Blinking, LidsGoDownHalfShutThenShutAndUpAgainAndTheLooksCrossUnderThem) {
+    EXPECT_EQ(seen(), "open") << "no lids while nothing changes";
+    EXPECT_THAT(change("wide"), ElementsAre("open half", "open half", "shut", "shut", "shut", "shut",
+                                            "wide half", "wide", "wide"));
+    EXPECT_THAT(change("closed"), ElementsAre("wide half", "wide half", "shut", "shut", "shut", "shut",
+                                              "closed shut~", "closed shut~", "closed"))
+        << "shut eyes are not half opened";
+    EXPECT_THAT(change("open"), ElementsAre("closed", "closed shut~", "closed shut~", "shut", "shut", "shut",
+                                            "open half", "open", "open"));
+    change("wide");
+    EXPECT_THAT(change("staring"), testing::Each(std::string("wide"))) << "the same look has nothing to hide";
+}
+
+// A look changed again on any step of a change: only shut lids ever show two looks, or one in part.
+TEST_F(Blinking, AChangeInTheMiddleOfAnotherShowsOneLookAtATime) {
+    for (int steps = 0; steps <= 8; ++steps) {
+        SCOPED_TRACE(steps);
+        eyes.gotoAndStop("wide");
+        for (int step = 0; step < steps; ++step) {
+            runSteps(stage, 1);
+            seen();
+        }
+        for (const std::string& shown : change("open")) {
+            EXPECT_TRUE(shown == "shut" || shown == "open" || shown == "open half" || shown == "wide half")
+                << shown;
+        }
+        EXPECT_EQ(seen(), "open");
+        runSteps(stage, 1);
+    }
 }
 
 }  // namespace

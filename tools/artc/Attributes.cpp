@@ -54,6 +54,12 @@ Input readInput(const Element& element) {
         {{"on", Input::on}, {"self", Input::self}, {"parts", Input::parts}, {"off", Input::off}});
 }
 
+Placement::Between readBetween(const Element& element) {
+    if (!element.has("between")) return Placement::Between::none;
+    return choose<Placement::Between>("in-between", element.get("between"),
+                                      {{"", Placement::Between::shut}, {"half", Placement::Between::half}});
+}
+
 int readFade(const Element& element) {
     const double frames = parseNumber(element.get("fade"));
     if (frames < 1 || frames != std::floor(frames)) throw BadValue("a fade lasts a whole number of frames");

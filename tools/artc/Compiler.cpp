@@ -128,7 +128,8 @@ Part Compiler::wrap(const Element& element, Body body) {
     part.zooms.insert(body.zooms.begin(), body.zooms.end());
     part.placement.name = name;
     part.placement.visible = visible;
-    part.placement.between = element.has("between");
+    part.placement.between = readBetween(element);
+    part.placement.shut = element.has("shut");
     return part;
 }
 

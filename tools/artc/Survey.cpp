@@ -6,7 +6,7 @@
 namespace marivelle::artc {
 
 bool Survey::isPlaced(const Element& element) {
-    return element.hasAny({"name", "hidden", "zone", "slot", "pivot", "keys", "at", "between"});
+    return element.hasAny({"name", "hidden", "zone", "slot", "pivot", "keys", "at", "between", "shut"});
 }
 
 bool Survey::needsClip(const Element& element) {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::string_view ours =
     " name hidden input zone pad box zoom pivot states frames labels stop goto cues on at keys slot into"
-    " symbol middle fade between ";
+    " symbol middle fade between shut ";
 
 /// Without those of filter primitives, which are not checked.
 constexpr std::string_view standard =
