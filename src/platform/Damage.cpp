@@ -1,8 +1,10 @@
 #include "platform/Damage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace marivelle {
@@ -154,6 +156,61 @@ std::vector<Rect> joined(std::vector<Rect> boxes) {
     return apart(boxes);
 }
 
+/// A box is cut into no more parts than this.
+constexpr std::size_t mostParts = 8;
+
+/// What a draw costs beyond its pixels, in pixels: each part of a box takes a draw of each picture in it.
+constexpr double pixelsPerDraw = 16384;
+
+/// A picture that hides less than this each way saves less than the draws that it would cut others into.
+constexpr double leastHidden = 16;
+
+/// Takes what the cover hides out of the parts, which stay apart, and returns how many pixels that was.
+double cutOut(std::vector<Rect>& parts, const Rect& cover) {
+    double hidden = 0;
+    for (std::size_t i = 0; i < parts.size();) {
+        const Rect part = parts[i];
+        const Rect over = part.intersected(cover);
+        if (over.empty()) {
+            ++i;
+            continue;
+        }
+        hidden += over.width * over.height;
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+        const std::array rest{Rect{part.x, part.y, part.width, over.y - part.y},
+                              Rect{part.x, over.bottom(), part.width, part.bottom() - over.bottom()},
+                              Rect{part.x, over.y, over.x - part.x, over.height},
+                              Rect{over.right(), over.y, part.right() - over.right(), over.height}};
+        for (const Rect& each : rest) {
+            if (each.empty()) continue;
+            parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(i), each);
+            ++i;
+        }
+    }
+    return hidden;
+}
+
+/// What of the box the covers leave, in parts apart. The largest are taken out first, and any that would
+/// cut it into more parts than it saves draws is passed over.
+void uncovered(const Rect& box, std::span<const Rect> covers, std::vector<Rect>& parts) {
+    parts.clear();
+    if (box.empty()) return;
+    std::vector<Rect> over, before;
+    for (const Rect& cover : covers) {
+        const Rect each = cover.intersected(box);
+        if (!each.empty()) over.push_back(each);
+    }
+    std::ranges::sort(over, std::greater{}, [](const Rect& each) { return each.width * each.height; });
+    parts.push_back(box);
+    for (const Rect& cover : over) {
+        before = parts;
+        const double hidden = cutOut(parts, cover);
+        const double more = static_cast<double>(parts.size()) - static_cast<double>(before.size());
+        if (parts.size() > mostParts || hidden < more * pixelsPerDraw) parts = before;
+        if (parts.empty()) return;
+    }
+}
+
 }  // namespace
 
 std::vector<Rect> reachOf(std::span<const DrawCommand> commands, const Viewport& viewport) {
@@ -246,6 +303,38 @@ std::vector<Rect> damageBetween(std::span<const DrawCommand> before, std::span<c
     }
     replace(goneFrom, before.size(), cameFrom, now.size());
     return joined(std::move(changed));
+}
+
+std::vector<std::vector<Rect>> seenParts(std::span<const DrawCommand> commands, std::span<const Rect> reach,
+                                         std::span<const std::vector<Rect>> hides,
+                                         std::span<const Rect> boxes) {
+    // Each command outside layers, or each layer with all that it holds, from the first command on.
+    std::vector<std::pair<std::size_t, std::size_t>> units;
+    int depth = 0;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (depth == 0) units.emplace_back(i, i + 1);
+        units.back().second = i + 1;
+        if (std::holds_alternative<BeginLayer>(commands[i])) ++depth;
+        if (std::holds_alternative<EndLayer>(commands[i]) && depth > 0) --depth;
+    }
+
+    std::vector<std::vector<Rect>> parts(commands.size());
+    std::vector<Rect> covers, seen;
+    for (const Rect& box : boxes) {
+        covers.clear();
+        for (auto unit = units.rbegin(); unit != units.rend(); ++unit) {
+            const auto [first, last] = *unit;
+            uncovered(reach[first].intersected(box), covers, seen);
+            for (std::size_t i = first; i < last; ++i)
+                parts[i].insert(parts[i].end(), seen.begin(), seen.end());
+            if (last - first > 1) continue;
+            for (const Rect& each : hides[first]) {
+                const Rect cover = each.intersected(box);
+                if (cover.width >= leastHidden && cover.height >= leastHidden) covers.push_back(cover);
+            }
+        }
+    }
+    return parts;
 }
 
 }  // namespace marivelle

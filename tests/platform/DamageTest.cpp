@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <utility>
+
 namespace marivelle {
 namespace {
 
@@ -136,6 +139,81 @@ TEST(Damage, GathersScatteredChangesInAFewBoxes) {
         for (std::size_t j = i + 1; j < damage.size(); ++j)
             EXPECT_FALSE(damage[i].overlaps(damage[j])) << i << "," << j;
     }
+}
+
+/// How many of the pixels, taken every few, the parts leave out; and how many they hold beyond them.
+std::pair<int, double> seenAgainst(const std::vector<Rect>& parts, const std::vector<Rect>& seen) {
+    int left = 0;
+    for (const Rect& box : seen) {
+        for (double y = box.y + 0.5; y < box.bottom(); y += 5) {
+            for (double x = box.x + 0.5; x < box.right(); x += 5)
+                left += std::ranges::none_of(parts, [&](const Rect& part) { return part.contains({x, y}); });
+        }
+    }
+    return {left, areaOf(parts) - areaOf(seen)};
+}
+
+TEST(Damage, DrawsACommandOnlyWhereNoOpaquePictureAboveHidesIt) {
+    const Rect box{0, 0, 1000, 1000};
+    const DrawCommand picture = at(face, {0, 0});
+    struct Case {
+        const char* what;
+        std::vector<DrawCommand> commands;
+        std::vector<Rect> reach;
+        std::vector<std::vector<Rect>> hides;
+        std::vector<Rect> seen;  ///< Of the first command.
+    };
+    const std::vector<Case> cases{
+        {"nothing above", {picture}, {box}, {{}}, {box}},
+        {"wholly under one", {picture, picture}, {{10, 10, 50, 50}, box}, {{}, {{0, 0, 80, 80}}}, {}},
+        {"under one below it", {picture, picture}, {box, box}, {{box}, {}}, {box}},
+        {"partly under one",
+         {picture, picture},
+         {box, box},
+         {{}, {{0, 0, 1000, 600}}},
+         {{0, 600, 1000, 400}}},
+        {"under two side by side",
+         {picture, picture, picture},
+         {box, box, box},
+         {{}, {{0, 0, 500, 1000}}, {{500, 0, 500, 1000}}},
+         {}},
+        {"round a large one",
+         {picture, picture},
+         {box, box},
+         {{}, {{300, 300, 400, 400}}},
+         {{0, 0, 1000, 300}, {0, 700, 1000, 300}, {0, 300, 300, 400}, {700, 300, 300, 400}}},
+        {"round one too small for the draws that it would cost",
+         {picture, picture},
+         {box, box},
+         {{}, {{450, 450, 50, 50}}},
+         {box}},
+        {"beside a sliver", {picture, picture}, {box, box}, {{}, {{0, 0, 1000, 8}}}, {box}},
+        {"under what hides all in a layer",
+         {picture, BeginLayer{}, picture, EndLayer{}},
+         {box, box, box, box},
+         {{}, {}, {box}, {}},
+         {box}},
+    };
+    for (const Case& each : cases) {
+        const auto parts = seenParts(each.commands, each.reach, each.hides, std::array{box});
+        ASSERT_EQ(parts.size(), each.commands.size()) << each.what;
+        const auto [left, beyond] = seenAgainst(parts[0], each.seen);
+        EXPECT_EQ(left, 0) << each.what << ": pixels that show are left out";
+        EXPECT_EQ(beyond, 0) << each.what << ": pixels drawn that are hidden, or twice";
+    }
+}
+
+TEST(Damage, HidesALayerAsOneAndKeepsToEachBox) {
+    const std::vector<DrawCommand> commands{at(face, {0, 0}), BeginLayer{}, at(face, {0, 0}), EndLayer{},
+                                            at(face, {0, 0})};
+    const std::vector<Rect> reach(5, {0, 0, 1000, 1000});
+    const std::vector<std::vector<Rect>> hides{{}, {}, {}, {}, {{0, 0, 1000, 500}}};
+    const std::array boxes{Rect{0, 0, 1000, 400}, Rect{0, 400, 1000, 600}};
+    const auto parts = seenParts(commands, reach, hides, boxes);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(seenAgainst(parts[i], {{0, 500, 1000, 500}}), std::pair(0, 0.0)) << i;
+    }
+    EXPECT_EQ(seenAgainst(parts[4], {boxes.begin(), boxes.end()}), std::pair(0, 0.0));
 }
 
 }  // namespace

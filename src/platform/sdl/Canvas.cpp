@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/sdl/Textures.h"
 
@@ -120,6 +121,11 @@ void Canvas::redraw(std::span<const Rect> boxes) {
     }
     clips_ = {all};
     aimAtTop();
+}
+
+void Canvas::narrow(std::span<const Rect> parts) {
+    boxes_.clear();
+    std::ranges::copy_if(parts, std::back_inserter(boxes_), [](const Rect& part) { return !part.empty(); });
 }
 
 bool Canvas::shows(const Rect& box) const {

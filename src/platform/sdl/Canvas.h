@@ -49,6 +49,11 @@ public:
     /// Goes on with the kept picture as it was, changing only what lies in the boxes, which must not overlap:
     /// each is drawn in the same pass, so a pixel in two would take every picture twice.
     void redraw(std::span<const Rect> boxes);
+    /// Where this picture changes.
+    std::span<const Rect> boxes() const { return boxes_; }
+    /// Draws from now on only in these parts of the boxes, which must lie in them and apart, until the boxes
+    /// are given back.
+    void narrow(std::span<const Rect> parts);
     /// Shows the picture on the display.
     void present();
     /// Covers all that is shown of the stage.

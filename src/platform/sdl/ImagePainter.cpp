@@ -4,10 +4,10 @@
 #include <webp/demux.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 
 #include "platform/sdl/Patches.h"
@@ -130,13 +130,17 @@ bool isUpright(const Matrix& matrix) {
     return std::abs(matrix.b) + std::abs(matrix.c) < 1e-9;
 }
 
-/// Moves a backdrop by under a pixel, so that its texels lie on pixels. Its size was rounded up, so no seam
-/// opens beside it. Narrower pictures stay where they are: they are parts of figures, and must move as one.
-/// None for those.
-std::optional<Matrix> snapped(Matrix matrix, const Rect& area, Size texels, double stageWidth) {
+bool isSnapped(const Matrix& matrix, const Rect& area, Size texels, double stageWidth) {
     const Rect box = matrix.apply(area);
     const bool fits = std::abs(box.width - texels.width) < 1 && std::abs(box.height - texels.height) < 1;
-    if (!isUpright(matrix) || !fits || box.width < stageWidth - 1) return std::nullopt;
+    return isUpright(matrix) && fits && box.width >= stageWidth - 1;
+}
+
+/// Moves a backdrop by under a pixel, so that its texels lie on pixels. Its size was rounded up, so no seam
+/// opens beside it. Narrower pictures stay where they are: they are parts of figures, and must move as one.
+Matrix snapped(Matrix matrix, const Rect& area, Size texels, double stageWidth) {
+    if (!isSnapped(matrix, area, texels, stageWidth)) return matrix;
+    const Rect box = matrix.apply(area);
 
     matrix.a = std::copysign(texels.width / area.width, matrix.a);
     matrix.d = std::copysign(texels.height / area.height, matrix.d);
@@ -144,6 +148,42 @@ std::optional<Matrix> snapped(Matrix matrix, const Rect& area, Size texels, doub
     matrix.tx += std::floor(box.x + 0.5) - stretched.x;
     matrix.ty += std::floor(box.y + 0.5) - stretched.y;
     return matrix;
+}
+
+/// Whole pixels whose centres lie in the rectangle once it is transformed, and so whose colour is sampled
+/// from within it: an upright box of them, large if the rectangle is upright or little turned.
+Rect centresIn(const Matrix& matrix, const Rect& rect) {
+    const std::array corners{matrix.apply(Point{rect.x, rect.y}), matrix.apply(Point{rect.right(), rect.y}),
+                             matrix.apply(Point{rect.right(), rect.bottom()}),
+                             matrix.apply(Point{rect.x, rect.bottom()})};
+    std::array<double, 4> xs{}, ys{};
+    std::ranges::transform(corners, xs.begin(), &Point::x);
+    std::ranges::transform(corners, ys.begin(), &Point::y);
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    // Between the middle two corners each way lies the upright box in a slightly turned rectangle. Turned
+    // further, or sheared, that box stands out of it, and is drawn in towards its centre until it fits.
+    const Matrix back = matrix.inverted();
+    const auto fits = [&](const Rect& box) {
+        return std::ranges::all_of(std::array{Point{box.x, box.y}, Point{box.right(), box.y},
+                                              Point{box.right(), box.bottom()}, Point{box.x, box.bottom()}},
+                                   [&](Point corner) { return rect.contains(back.apply(corner)); });
+    };
+    const Point centre = matrix.apply(rect.centre());
+    // A hair inside, so that rounding cannot take in a pixel on the edge.
+    constexpr double hair = 1e-3;
+    Rect inside;
+    for (double share = 1; share > 0.25 && inside.empty(); share -= 0.125) {
+        const double halfWidth = share * (xs[2] - xs[1]) / 2 - hair,
+                     halfHeight = share * (ys[2] - ys[1]) / 2 - hair;
+        const Rect box{centre.x - halfWidth, centre.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
+        if (box.empty()) return {};
+        if (fits(box)) inside = box;
+    }
+    if (inside.empty()) return {};
+    const double left = std::ceil(inside.x - 0.5), top = std::ceil(inside.y - 0.5);
+    const double right = std::floor(inside.right() - 0.5) + 1, bottom = std::floor(inside.bottom() - 0.5) + 1;
+    return right > left && bottom > top ? Rect{left, top, right - left, bottom - top} : Rect{};
 }
 
 /// The texels that the part's edges cut through are not looked at.
@@ -229,12 +269,11 @@ void ImagePainter::draw(const DrawImage& command, Canvas& canvas) {
 
     Rendition& rendition = bestFor(command);
     if (!rendition.colour) return;
-    const std::optional<Matrix> onPixels =
-        snapped(matrix, image.area, rendition.size, stageArea.width * viewport_.scale());
-    if (onPixels) matrix = *onPixels;
+    const bool onPixels = isSnapped(matrix, image.area, rendition.size, stageArea.width * viewport_.scale());
+    matrix = placed(command, rendition);
     // Texels that lie on pixels look the same taken one by one, which costs less than blending neighbours.
-    if (rendition.crisp != onPixels.has_value()) {
-        rendition.crisp = onPixels.has_value();
+    if (rendition.crisp != onPixels) {
+        rendition.crisp = onPixels;
         // Else the draws that the renderer still holds back would be sampled anew too.
         SDL_RenderFlush(renderer_);
         SDL_SetTextureScaleMode(rendition.colour.get(),
@@ -267,6 +306,29 @@ bool ImagePainter::mask(const DrawImage& command, Canvas& canvas) {
 bool ImagePainter::hidesAll(const DrawImage& command) {
     const Image& image = *command.image;
     return hasPixels(image) && image.area.width >= bleedArea.width && fillsDisplay(command, bestFor(command));
+}
+
+std::vector<Rect> ImagePainter::hiddenBy(const DrawImage& command) {
+    const Image& image = *command.image;
+    std::vector<Rect> hidden;
+    // Paint.keep and paint.add change only the colour: the picture stays opaque.
+    const Matrix matrix = viewport_.toPixels() * command.matrix;
+    if (!hasPixels(image) || command.paint.alpha < 1 || matrix.determinant() == 0) return hidden;
+    const Rendition& rendition = bestFor(command);
+    if (!rendition.colour) return hidden;
+    const Matrix onDisplay = placed(command, rendition);
+    for (const Rect& part : rendition.solid) {
+        const Rect units{image.area.x + part.x * image.area.width, image.area.y + part.y * image.area.height,
+                         part.width * image.area.width, part.height * image.area.height};
+        const Rect pixels = centresIn(onDisplay, units);
+        if (!pixels.empty()) hidden.push_back(pixels);
+    }
+    return hidden;
+}
+
+Matrix ImagePainter::placed(const DrawImage& command, const Rendition& rendition) const {
+    return snapped(viewport_.toPixels() * command.matrix, command.image->area, rendition.size,
+                   stageArea.width * viewport_.scale());
 }
 
 bool ImagePainter::fillsDisplay(const DrawImage& command, const Rendition& rendition) const {
@@ -318,6 +380,7 @@ void ImagePainter::decode(const Image& image, Rendition& rendition) {
     if (!rendition.colour) return;
     rendition.opaque = opaquePartOf(alpha, size, image.area);
     rendition.patches = inkedPatches(alpha, size);
+    rendition.solid = opaqueParts(alpha, size);
 }
 
 }  // namespace marivelle

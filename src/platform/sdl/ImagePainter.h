@@ -23,6 +23,8 @@ public:
     bool mask(const DrawImage& command, Canvas& canvas);
     /// Whether nothing that is drawn before it can be seen.
     bool hidesAll(const DrawImage& command);
+    /// Boxes of whole pixels that the picture paints over wholly, whatever lies below them.
+    std::vector<Rect> hiddenBy(const DrawImage& command);
     /// Call after each whole picture of the stage.
     void sweep();
 
@@ -37,12 +39,15 @@ private:
         bool crisp = false;    ///< Its colour is sampled texel by texel, not smoothly.
         std::int64_t lastUsed = 0;  ///< The count of sweeps when it was last prepared or drawn.
         std::vector<Rect> patches;  ///< Outside them it is clear.
+        std::vector<Rect> solid;    ///< In them it is opaque, in shares of its size.
         TextureHandle colour;
         TextureHandle silhouette;  ///< White in the picture's shape; made when it is first tinted.
     };
 
     std::vector<Rendition>& renditionsOf(const Image& image);
     bool fillsDisplay(const DrawImage& command, const Rendition& rendition) const;
+    /// Where the rendition's texels go on the display.
+    Matrix placed(const DrawImage& command, const Rendition& rendition) const;
     Rendition& bestFor(const DrawImage& command);
     void decode(const Image& image, Rendition& rendition);
     void discard(Rendition& rendition);

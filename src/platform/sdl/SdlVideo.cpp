@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlVideo.h"
 
+#include <algorithm>
 #include <span>
 
 #include "platform/Damage.h"
@@ -13,8 +14,10 @@ namespace marivelle {
 /// Carries out draw lists on a display of one size, and owns every texture made for that size.
 class SdlVideo::Painter final {
 public:
-    Painter(SDL_Renderer* renderer, const Viewport& viewport, const std::filesystem::path& fonts)
+    Painter(SDL_Renderer* renderer, const Viewport& viewport, const std::filesystem::path& fonts,
+            bool skipHidden)
         : viewport_(viewport),
+          skipHidden_(skipHidden),
           canvas_(renderer, viewport),
           images_(renderer, viewport),
           texts_(renderer, viewport, fonts),
@@ -76,7 +79,31 @@ private:
     void paintOnce(std::span<const DrawCommand> commands, std::optional<Colour> ground) {
         if (ground) canvas_.fill(*ground);
         texts_.beginPass();
-        while (!commands.empty()) commands = commands.subspan(runFirst(commands));
+        const std::vector<Rect> boxes(canvas_.boxes().begin(), canvas_.boxes().end());
+        const auto parts = skipHidden_ ? seenParts(commands, boxes) : std::vector<std::vector<Rect>>{};
+        for (std::size_t i = 0; i < commands.size();) {
+            if (!parts.empty()) canvas_.narrow(parts[i]);
+            i += runFirst(commands.subspan(i));
+        }
+        canvas_.narrow(boxes);
+    }
+
+    /// Where each command is seen in each of the boxes: nothing that an opaque picture above it hides is
+    /// drawn.
+    std::vector<std::vector<Rect>> seenParts(std::span<const DrawCommand> commands,
+                                             std::span<const Rect> boxes) {
+        const std::vector<Rect> reach = reachOf(commands, viewport_);
+        std::vector<std::vector<Rect>> hides(commands.size());
+        int depth = 0;
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            if (std::holds_alternative<EndLayer>(commands[i]) && depth > 0) --depth;
+            if (std::holds_alternative<BeginLayer>(commands[i])) ++depth;
+            const auto* picture = std::get_if<DrawImage>(&commands[i]);
+            const bool seen =
+                std::ranges::any_of(boxes, [&](const Rect& box) { return box.overlaps(reach[i]); });
+            if (picture && depth == 0 && seen) hides[i] = images_.hiddenBy(*picture);
+        }
+        return marivelle::seenParts(commands, reach, hides, boxes);
     }
 
     /// The topmost picture that fills the display; nothing before it need be drawn.
@@ -109,6 +136,7 @@ private:
     void run(const EndLayer& command) { canvas_.endLayer(command.asMask ? Blend::keepInside : Blend::over); }
 
     Viewport viewport_;
+    bool skipHidden_;
     Canvas canvas_;
     ImagePainter images_;
     TextPainter texts_;
@@ -118,7 +146,7 @@ private:
 };
 
 SdlVideo::SdlVideo(const Options& options)
-    : fonts_(options.fonts), window_(options.size, options.offscreen) {}
+    : fonts_(options.fonts), skipHidden_(options.skipHidden), window_(options.size, options.offscreen) {}
 
 SdlVideo::~SdlVideo() = default;
 
@@ -162,7 +190,7 @@ void SdlVideo::dropTextures() {
 SdlVideo::Painter& SdlVideo::painter() {
     const Viewport viewport(size());
     if (!painter_ || painter_->size() != viewport.size()) {
-        painter_ = std::make_unique<Painter>(window_.renderer(), viewport, fonts_);
+        painter_ = std::make_unique<Painter>(window_.renderer(), viewport, fonts_, skipHidden_);
     }
     return *painter_;
 }

@@ -16,6 +16,8 @@ public:
         std::optional<Size> size{};  ///< Without one, the window is portrait and as tall as fits.
         bool offscreen = false;
         std::filesystem::path fonts{};  ///< The "fonts" folder of the assets.
+        /// Leaves out what opaque pictures above hide. Without it, a check can see that this changes nothing.
+        bool skipHidden = true;
     };
 
     /// Throws VideoError.
@@ -43,6 +45,7 @@ private:
     Painter& painter();
 
     std::filesystem::path fonts_;
+    bool skipHidden_;
     SdlWindow window_;
     std::unique_ptr<Painter> painter_;
 };

@@ -54,7 +54,8 @@ monkey 60 stay
 )";
 
 /// Shows each new picture on a display that keeps its picture and changes only what has changed. Now and
-/// then it also draws that picture whole on another one, and the two must be the same.
+/// then it also draws that picture whole on another one, which draws even what is hidden, and the two must
+/// be the same.
 class Twin final : public Video {
 public:
     Size size() const override { return kept.size(); }
@@ -87,7 +88,10 @@ public:
 
     // Not a whole number of pixels to a unit, and with room beside the stage.
     SdlVideo kept{{.size = Size{768, 1024}, .offscreen = true, .fonts = MARIVELLE_ASSET_DIR "/fonts"}};
-    SdlVideo whole{{.size = Size{768, 1024}, .offscreen = true, .fonts = MARIVELLE_ASSET_DIR "/fonts"}};
+    SdlVideo whole{{.size = Size{768, 1024},
+                    .offscreen = true,
+                    .fonts = MARIVELLE_ASSET_DIR "/fonts",
+                    .skipHidden = false}};
 };
 
 TEST(KeptPicture, ChangingOnlyWhatChangedDrawsWhatAWholeRedrawDraws) {
