@@ -46,7 +46,19 @@ bool isSlight(std::string_view word) {
            std::ranges::none_of(closing, [&](const char* closer) { return sameLetters(word, closer); });
 }
 
-/// The lines of one paragraph, broken as greedily as they fit, then eased where a break reads badly.
+/// How badly a paragraph's breaks read, worst first, so that the least of them is the easiest to read.
+struct Unease {
+    int stumbles = 0;    ///< Lines that end on an article, a lone "I" or a sentence's first word, and lines
+                         ///< of one word that is not a sentence of its own, past the first.
+    int slightEnds = 0;  ///< Lines that end on a slight word.
+    std::size_t moved = 0;  ///< Words sent down from the fullest lines, which read best when nothing else is
+                            ///< wrong.
+
+    auto operator<=>(const Unease&) const = default;
+};
+
+/// The lines of one paragraph: of all the breaks that take no more lines than the fullest lines do, those
+/// that read most easily.
 class Paragraph {
 public:
     Paragraph(std::string_view text, std::size_t first, double width, const MeasureText& measure)
@@ -61,17 +73,8 @@ public:
 
     std::vector<Run> lines(bool eased) const {
         if (words_.empty()) return {{start_, 0, 0}};
-        std::vector<std::size_t> ends = breaks(false);
-        if (eased) {
-            for (const bool shunSlightWords : {true, false}) {
-                std::vector<std::size_t> easier = breaks(true, shunSlightWords);
-                if (easier.size() <= ends.size()) {
-                    ends = std::move(easier);
-                    keepCompany(ends, shunSlightWords);
-                    break;
-                }
-            }
-        }
+        std::vector<std::size_t> ends = fullest();
+        if (eased) ends = easiest(ends);
         std::vector<Run> runs;
         for (std::size_t line = 0, from = 0; line < ends.size(); from = ends[line++]) {
             const std::size_t first = from == 0 ? start_ : words_[from].first;
@@ -99,41 +102,67 @@ private:
     /// A word alone always takes a line, however wide.
     bool fit(std::size_t from, std::size_t to) const { return to - from == 1 || widthOf(from, to) <= width_; }
 
-    bool hangs(std::size_t index, bool shunSlightWords) const {
-        return leadsOn(word(index)) || (shunSlightWords && isSlight(word(index)));
+    /// The first word of a sentence, such as "The", "Which" or "Now" after a stop, unless a stop or comma of
+    /// its own closes it.
+    bool opensASentence(std::size_t index) const {
+        const bool closed = std::isalpha(static_cast<unsigned char>(word(index).back())) == 0;
+        return !closed && (index == 0 || endsASentence(word(index - 1)));
     }
 
-    /// Where the line from `from` ends: where the words stop fitting, or earlier, so that the words that hang
-    /// on the next ones go down with them, as long as they fit beside the words up to `to`.
-    std::size_t easedEnd(std::size_t from, std::size_t end, std::size_t to, bool shunSlightWords) const {
-        while (end - from >= 2 && hangs(end - 1, shunSlightWords) && fit(end - 1, to)) --end;
-        return end;
+    /// Of a line that ends before the word `end`, with the words from `from`.
+    Unease uneaseOf(std::size_t from, std::size_t end) const {
+        const bool lone = end - from == 1 && from > 0 && !endsASentence(word(from - 1));
+        Unease unease{.stumbles = lone ? 1 : 0};
+        if (end == words_.size()) return unease;
+        if (leadsOn(word(end - 1)) || opensASentence(end - 1)) {
+            ++unease.stumbles;
+        } else if (isSlight(word(end - 1))) {
+            ++unease.slightEnds;
+        }
+        return unease;
     }
 
-    /// The index past the last word of each line.
-    std::vector<std::size_t> breaks(bool eased, bool shunSlightWords = false) const {
+    /// The index past the last word of each line, each line as full as it can be.
+    std::vector<std::size_t> fullest() const {
         std::vector<std::size_t> ends;
         for (std::size_t from = 0; from < words_.size(); from = ends.back()) {
             std::size_t end = from + 1;
             while (end < words_.size() && fit(from, end + 1)) ++end;
-            if (eased && end < words_.size()) end = easedEnd(from, end, end + 1, shunSlightWords);
             ends.push_back(end);
         }
         return ends;
     }
 
-    /// A word alone on the last line is joined by the last word of the line above, unless that ends a
-    /// sentence, and by the words that hang on it.
-    void keepCompany(std::vector<std::size_t>& ends, bool shunSlightWords) const {
-        if (ends.size() < 2) return;
-        const std::size_t last = ends.size() - 1;
-        const std::size_t above = last >= 2 ? ends[last - 2] : 0;
-        const std::size_t end = ends[last - 1];
-        if (ends[last] - end != 1 || end - above < 3 || endsASentence(word(end - 1)) ||
-            !fit(end - 1, words_.size())) {
-            return;
+    /// As many lines as `fullest`, with the least unease. No line can end later than the same line of the
+    /// fullest, so the words that a break moves are counted against those.
+    std::vector<std::size_t> easiest(const std::vector<std::size_t>& fullest) const {
+        struct Way {
+            bool found = false;
+            Unease unease;
+            std::size_t from = 0;  ///< Where its last line starts.
+        };
+        // best[line][end]: the easiest way to set the words before `end` on the lines up to `line`.
+        std::vector<std::vector<Way>> best(fullest.size(), std::vector<Way>(words_.size() + 1));
+        for (std::size_t line = 0; line < fullest.size(); ++line) {
+            const bool last = line + 1 == fullest.size();
+            for (std::size_t from = 0; from < words_.size(); ++from) {
+                if (line == 0 ? from != 0 : !best[line - 1][from].found) continue;
+                const Unease before = line == 0 ? Unease{} : best[line - 1][from].unease;
+                for (std::size_t end = from + 1; end <= fullest[line] && fit(from, end); ++end) {
+                    if (last != (end == words_.size())) continue;
+                    const Unease here = uneaseOf(from, end);
+                    const Unease unease{before.stumbles + here.stumbles, before.slightEnds + here.slightEnds,
+                                        before.moved + fullest[line] - end};
+                    Way& way = best[line][end];
+                    if (!way.found || unease < way.unease) way = {true, unease, from};
+                }
+            }
         }
-        ends[last - 1] = easedEnd(above, end - 1, words_.size(), shunSlightWords);
+        std::vector<std::size_t> ends(fullest.size());
+        for (std::size_t line = fullest.size(), end = words_.size(); line-- > 0; end = best[line][end].from) {
+            ends[line] = end;
+        }
+        return ends;
     }
 
     std::string_view text_;
@@ -143,8 +172,7 @@ private:
     std::vector<Word> words_;
 };
 
-/// Each line as full as it can be, or, `eased`, with its breaks moved where they read badly; never more
-/// lines.
+/// Each line as full as it can be, or, `eased`, with the breaks that read most easily in as many lines.
 std::vector<Run> wrap(std::string_view text, double width, bool eased, const MeasureText& measure) {
     std::vector<Run> lines;
     for (std::size_t first = 0; first < text.size();) {

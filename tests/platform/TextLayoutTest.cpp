@@ -44,6 +44,23 @@ TEST(TextLayout, MovesABreakThatReadsBadlyWhereTheLinesStillFit) {
          {"I have been a mean sister.", "I am very sorry."}},
         {"Up you get, Duke! It is time for our walk!", 24, {"Up you get, Duke!", "It is time for our walk!"}},
         {"Hmm... where can we go for a morning walk?", 22, {"Hmm... where can we go", "for a morning walk?"}},
+        // Nor on a sentence's first word, weighing every way of breaking the lines, not only the next word.
+        {"Red, pink or maroon? Which lipstick is best for Marivelle?",
+         26,
+         {"Red, pink or maroon?", "Which lipstick is best", "for Marivelle?"}},
+        {"Ahh, I feel so good and refreshed! Now I will get on with my English essay.",
+         40,
+         {"Ahh, I feel so good and refreshed!", "Now I will get on with my English essay."}},
+        {"Knock, knock! Who can it be? Marivelle opens the door and gets a happy surprise.",
+         20,
+         {"Knock, knock!", "Who can it be?", "Marivelle opens", "the door and gets", "a happy surprise."}},
+        {"Wake up, my sleepy pup! The sun is out and the birds are up!",
+         11,
+         {"Wake up, my", "sleepy pup!", "The sun", "is out and", "the birds", "are up!"}},
+        // Nor a word alone on a line in the middle.
+        {"One bright and sunny morning at the palace...",
+         20,
+         {"One bright and", "sunny morning", "at the palace..."}},
         // Nor at the cost of another line.
         {"We will have the best party ever", 16, {"We will have the", "best party ever"}},
     };
