@@ -146,12 +146,19 @@ void read(const Json& in, std::optional<T>& value) {
 }
 
 void read(const Json& in, HitShape& shape) {
-    std::vector<unsigned> runs;  // Unsigned, so that no sum overflows.
+    std::vector<unsigned> runs;  // Unsigned, so that edges only ascend.
     read(in.at(0), shape.columns);
     read(in.at(1), shape.rows);
     read(in.at(2), runs);
+    const std::int64_t cells = std::int64_t{shape.columns} * shape.rows;
+    if (cells > HitShape::mostCells) throw LoadError("the manifest holds a hit shape of too many cells");
     shape.edges.resize(runs.size());
-    std::partial_sum(runs.begin(), runs.end(), shape.edges.begin());
+    std::int64_t cell = 0;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        cell += runs[i];
+        if (cell >= cells) throw LoadError("the manifest holds a hit shape's edge outside its grid");
+        shape.edges[i] = static_cast<std::uint16_t>(cell);
+    }
 }
 
 template <Record T>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -23,10 +24,13 @@ class LoadError : public std::runtime_error {
 
 /// Where a picture is solid, on a grid laid over its area.
 struct HitShape {
+    /// Few enough for a cell to be counted in 16 bits: the art has hundreds of thousands of edges.
+    static constexpr int mostCells = 1 << 16;
+
     int columns = 0;
     int rows = 0;
     /// The cells, counted row by row, at which solid starts or ends, ascending. The grid starts clear.
-    std::vector<int> edges;
+    std::vector<std::uint16_t> edges;
 
     bool operator==(const HitShape&) const = default;
 };
@@ -91,16 +95,16 @@ struct Placement {
     std::string name;  ///< Empty for a part that the code does not see.
     Pose pose;         ///< Until the first key.
     bool visible = true;
-    std::optional<Input> input;     ///< In place of its symbol's.
-    int startFrame = 0;             ///< Where its own timeline starts playing; 0 for the usual start.
-    std::vector<FrameSpan> frames;  ///< The frames it is on; empty for all.
-    std::vector<Keyframe> keys;     ///< Ascending.
     /// An in-between drawing of a blink, drawn whole and only while a change of frame fades: the lids
     /// half-shut on their way down and up, and shut while the old eyes and the new cross under them.
     enum class Between { none, half, shut };
     Between between = Between::none;
     /// A look whose eyes are shut already, so that a blink from or to it skips the half-shut lids.
     bool shut = false;
+    std::optional<Input> input;     ///< In place of its symbol's.
+    int startFrame = 0;             ///< Where its own timeline starts playing; 0 for the usual start.
+    std::vector<FrameSpan> frames;  ///< The frames it is on; empty for all.
+    std::vector<Keyframe> keys;     ///< Ascending.
 
     bool operator==(const Placement&) const = default;
 };

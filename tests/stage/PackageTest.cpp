@@ -69,6 +69,10 @@ TEST_F(Packages, AManifestThatContradictsItselfIsRefused) {
         [](Manifest& m) { m.symbols[1].labels["c"] = 3; },
         [](Manifest& m) { m.symbols[1].children[0].keys[0].ease = static_cast<Ease>(99); },
         [](Manifest& m) { m.classes["Test"] = 2; },
+        [](Manifest& m) { m.pictures[0].shape.edges.push_back(1); },
+        [](Manifest& m) {
+            m.pictures[0].shape = {257, 256, {0}};
+        },
     };
     for (const auto& spoil : faults) {
         Manifest manifest = art.manifest;

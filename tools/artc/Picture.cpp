@@ -79,7 +79,8 @@ HitShape hitShapeOf(const Canvas& canvas, int columns, int rows, int leastAlpha)
     }
     HitShape shape{columns, rows, {}};
     for (int cell = 0; cell < columns * rows; ++cell) {
-        if (solid[cell] != static_cast<char>(shape.edges.size() % 2)) shape.edges.push_back(cell);
+        if (solid[cell] != static_cast<char>(shape.edges.size() % 2))
+            shape.edges.push_back(static_cast<std::uint16_t>(cell));
     }
     return shape;
 }
@@ -87,6 +88,7 @@ HitShape hitShapeOf(const Canvas& canvas, int columns, int rows, int leastAlpha)
 /// Cells are two stage units wide, or wider in a large picture.
 int cellsAlong(double units, double scale) {
     constexpr int most = 160;
+    static_assert(most * most <= HitShape::mostCells);
     return static_cast<int>(std::clamp<double>(std::ceil(units * scale / 2), 1, most));
 }
 
