@@ -239,6 +239,15 @@ void ImagePainter::sweep() {
     ++sweeps_;
 }
 
+void ImagePainter::onShow(const DrawImage& command) {
+    const auto found = renditions_.find(command.image);
+    if (found == renditions_.end() || command.paint.alpha <= 0) return;
+    // A picture parked beyond the display is in the list, but not on show.
+    const Rect box = (viewport_.toPixels() * command.matrix).apply(command.image->area);
+    if (!box.overlaps(viewport_.shown())) return;
+    for (Rendition& rendition : found->second) rendition.lastUsed = sweeps_;
+}
+
 bool ImagePainter::makeRoom(double texels, bool sparePrepared) {
     const double scale = std::max(viewport_.scale(), 1.0);
     const double budget = budgetPerPixel * stageArea.width * stageArea.height * scale * scale;
@@ -246,7 +255,7 @@ bool ImagePainter::makeRoom(double texels, bool sparePrepared) {
         Rendition* oldest = nullptr;
         for (auto& [image, renditions] : renditions_) {
             for (Rendition& each : renditions) {
-                const bool spared = each.drawn ? each.lastUsed >= sweeps_ - 1 : sparePrepared;
+                const bool spared = each.drawn ? each.lastUsed == sweeps_ : sparePrepared;
                 if (each.decoded && !spared && (!oldest || each.lastUsed < oldest->lastUsed)) oldest = &each;
             }
         }

@@ -25,8 +25,12 @@ public:
     bool hidesAll(const DrawImage& command);
     /// Boxes of whole pixels that the picture paints over wholly, whatever lies below them.
     std::vector<Rect> hiddenBy(const DrawImage& command);
-    /// Call after each whole picture of the stage.
+    /// Call before each whole picture of the stage. What the last one showed may then make room, unless this
+    /// one shows it too.
     void sweep();
+    /// Keeps the picture decoded while it is on show, drawn anew or not: the kept picture may still show it
+    /// as an earlier one drew it.
+    void onShow(const DrawImage& command);
 
 private:
     /// A picture at one size.
@@ -37,7 +41,7 @@ private:
         Rect opaque;           ///< For a backdrop: a part, in its own units, through which nothing shows.
         bool drawn = false;    ///< Since it was decoded.
         bool crisp = false;    ///< Its colour is sampled texel by texel, not smoothly.
-        std::int64_t lastUsed = 0;  ///< The count of sweeps when it was last prepared or drawn.
+        std::int64_t lastUsed = 0;  ///< The count of sweeps when it was last prepared, drawn or on show.
         std::vector<Rect> patches;  ///< Outside them it is clear.
         std::vector<Rect> solid;    ///< In them it is opaque, in shares of its size.
         TextureHandle colour;

@@ -32,6 +32,7 @@ public:
     /// Draws the list where it differs from the last one, on the picture that was kept; or whole and straight
     /// on the display if it differs nearly everywhere.
     void paint(const DrawList& list) {
+        images_.sweep();
         const std::optional<std::size_t> backdrop = findBackdrop(list.commands);
         const auto commands = std::span(list.commands).subspan(backdrop.value_or(0));
         // Behind a backdrop the background is never seen.
@@ -59,7 +60,6 @@ public:
             paintOnce(commands, ground);
         }
         drawn_ = Drawn{ground, {commands.begin(), commands.end()}};
-        images_.sweep();
         texts_.sweep(commands);
         coverages_.sweep();
     }
@@ -106,13 +106,15 @@ private:
         return marivelle::seenParts(commands, reach, hides, boxes);
     }
 
-    /// The topmost picture that fills the display; nothing before it need be drawn.
+    /// The topmost picture that fills the display; nothing before it need be drawn, and nothing from it on
+    /// makes room for other pictures.
     std::optional<std::size_t> findBackdrop(std::span<const DrawCommand> commands) {
         int depth = 0;
         for (std::size_t i = commands.size(); i-- > 0;) {
             if (std::holds_alternative<EndLayer>(commands[i])) ++depth;
             if (std::holds_alternative<BeginLayer>(commands[i])) --depth;
             const auto* picture = std::get_if<DrawImage>(&commands[i]);
+            if (picture) images_.onShow(*picture);
             if (picture && depth == 0 && images_.hidesAll(*picture)) return i;
         }
         return std::nullopt;

@@ -259,6 +259,47 @@ TEST(SdlVideo, ReadsAPictureAgainAfterReleaseOrResetAndSurvivesDamage) {
     EXPECT_TRUE(screen.ink().empty());
 }
 
+TEST(SdlVideo, MakesRoomWithPicturesNoLongerShownButNeverWithThoseOnShow) {
+    // Each solid, drawn at half alpha so that none hides another, at one texel a unit: ten of the large ones
+    // come to more than a small display keeps.
+    const auto counted = [](Rect area, int& reads) {
+        const int width = static_cast<int>(area.width), height = static_cast<int>(area.height);
+        const std::vector argb(static_cast<std::size_t>(width) * height, SDL_SwapLE32(solid | red));
+        return Image{area, width, height, {1}, [&reads, file = lossless(argb.data(), width, height)] {
+                         return ++reads, file;
+                     }};
+    };
+    int shownReads = 0, otherReads = 0, smallReads = 0;
+    std::vector<Image> shown, others;
+    for (int i = 0; i < 10; ++i) shown.push_back(counted({0, 0, 400, 400}, shownReads));
+    for (int i = 0; i < 8; ++i) others.push_back(counted({0, 0, 400, 400}, otherReads));
+    const Image dot = counted({0, 0, 10, 10}, smallReads), extra = counted({0, 0, 200, 100}, smallReads);
+    const auto scene = [&](double dotAt, bool withExtra) {
+        std::vector<DrawCommand> commands;
+        for (const Image& image : shown) commands.emplace_back(at(image, {}, {.alpha = 0.5}));
+        commands.emplace_back(at(dot, {dotAt, 600}));
+        if (withExtra) commands.emplace_back(at(extra, {200, 650}));
+        return commands;
+    };
+
+    Screen screen;
+    // The kept picture is drawn whole, then only where the dot moves.
+    for (const double dotAt : {10, 20, 30}) screen.show(scene(dotAt, false));
+    screen.show(scene(40, true));
+    screen.video.repaint();
+    screen.show(scene(40, true));
+    EXPECT_EQ(shownReads, 10);
+
+    // Another scene, with the first's pictures parked beyond the display: they are read again as it comes
+    // back.
+    std::vector<DrawCommand> elsewhere;
+    for (const Image& image : shown) elsewhere.emplace_back(at(image, {2000, 0}, {.alpha = 0.5}));
+    for (const Image& image : others) elsewhere.emplace_back(at(image, {}, {.alpha = 0.5}));
+    screen.show(elsewhere);
+    screen.show(scene(40, true));
+    EXPECT_GT(shownReads, 10);
+}
+
 TEST(SdlVideo, PutsEachBandOfALargePictureInItsRowsAtEverySize) {
     // Stripes that do not keep to the bands: red, then blue from unit 30, then white from unit 90.
     const ArgbAt stripes = [](int, int y) { return solid | (y < 30 ? red : y < 90 ? blue : white); };
