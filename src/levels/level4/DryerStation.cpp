@@ -91,6 +91,10 @@ void DryerStation::blow() {
     if (zones_.consume(hand.tip()) == 0 || zones_.left() > 0) return;
     fadeFront("fHair", 1.5, 1);
     fadeFront("hair2", 1.5, 0);
+    // The locks on her forehead spring back into her fringe while the wet layer is still nearly opaque, so
+    // that they never fade out over her skin.
+    Clip& locks = heroine.at("hairMC.hair.hair2.wetLocks");
+    scope.tween(locks, 0.25, {.scaleY = 0}, Ease::linear).then([&locks] { locks.visible = false; });
     scope.after(1.5, [this] { finish(dryer); });
     tasks_.celebrate(dryer);
 }
