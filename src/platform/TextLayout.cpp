@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 
 namespace marivelle {
 namespace {
@@ -13,6 +14,9 @@ constexpr double baselineDepth = 0.93;
 
 constexpr double shrinkStep = 0.96;
 constexpr double smallestSize = 4;
+/// How many steps smaller than the fullest lines' size a text may be set so that its breaks read well: to
+/// no less than 85% of it.
+constexpr int easingSteps = 4;
 
 struct Run {
     std::size_t first;
@@ -49,7 +53,8 @@ bool isSlight(std::string_view word) {
 /// How badly a paragraph's breaks read, worst first, so that the least of them is the easiest to read.
 struct Unease {
     int stumbles = 0;    ///< Lines that end on an article, a lone "I" or a sentence's first word, and lines
-                         ///< of one word that is not a sentence of its own, past the first.
+                         ///< that carry on a sentence from the line above with only one word or with its
+                         ///< last word first.
     int slightEnds = 0;  ///< Lines that end on a slight word.
     std::size_t moved = 0;  ///< Words sent down from the fullest lines, which read best when nothing else is
                             ///< wrong.
@@ -57,8 +62,19 @@ struct Unease {
     auto operator<=>(const Unease&) const = default;
 };
 
-/// The lines of one paragraph: of all the breaks that take no more lines than the fullest lines do, those
-/// that read most easily.
+struct Wrapped {
+    std::vector<Run> lines;
+    int stumbles = 0;
+};
+
+enum class Breaks {
+    fullest,  ///< Each line as full as it can be.
+    easiest,  ///< Those that read most easily in as many lines.
+    roomier,  ///< Those, or in one line more if that is what it takes for none of them to stumble.
+};
+
+/// The lines of one paragraph: of all the breaks that take no more lines than the fullest lines do (or, if
+/// asked, one more), those that read most easily.
 class Paragraph {
 public:
     Paragraph(std::string_view text, std::size_t first, double width, const MeasureText& measure)
@@ -71,22 +87,34 @@ public:
         }
     }
 
-    std::vector<Run> lines(bool eased) const {
-        if (words_.empty()) return {{start_, 0, 0}};
-        std::vector<std::size_t> ends = fullest();
-        if (eased) ends = easiest(ends);
-        std::vector<Run> runs;
-        for (std::size_t line = 0, from = 0; line < ends.size(); from = ends[line++]) {
-            const std::size_t first = from == 0 ? start_ : words_[from].first;
-            runs.push_back({first, words_[ends[line] - 1].end - first, widthOf(from, ends[line])});
+    Wrapped lines(Breaks breaks) const {
+        if (words_.empty()) return {{{start_, 0, 0}}};
+        const std::vector<std::size_t> full = fullest();
+        Eased ends{full, {}};
+        if (breaks != Breaks::fullest) ends = easiest(full, full.size());
+        if (breaks == Breaks::roomier && ends.unease.stumbles > 0 && full.size() < words_.size()) {
+            if (Eased more = easiest(full, full.size() + 1); more.unease.stumbles == 0) {
+                ends = std::move(more);
+            }
         }
-        return runs;
+        Wrapped wrapped{{}, ends.unease.stumbles};
+        for (std::size_t line = 0, from = 0; line < ends.ends.size(); from = ends.ends[line++]) {
+            const std::size_t first = from == 0 ? start_ : words_[from].first;
+            wrapped.lines.push_back(
+                {first, words_[ends.ends[line] - 1].end - first, widthOf(from, ends.ends[line])});
+        }
+        return wrapped;
     }
 
 private:
     struct Word {
         std::size_t first;
         std::size_t end;
+    };
+
+    struct Eased {
+        std::vector<std::size_t> ends;  ///< The index past the last word of each line.
+        Unease unease;
     };
 
     std::string_view word(std::size_t index) const {
@@ -111,8 +139,10 @@ private:
 
     /// Of a line that ends before the word `end`, with the words from `from`.
     Unease uneaseOf(std::size_t from, std::size_t end) const {
-        const bool lone = end - from == 1 && from > 0 && !endsASentence(word(from - 1));
-        Unease unease{.stumbles = lone ? 1 : 0};
+        // Such as "be?" after "Who can it", or "essays!" after "No more".
+        const bool cut =
+            from > 0 && !endsASentence(word(from - 1)) && (end - from == 1 || endsASentence(word(from)));
+        Unease unease{.stumbles = cut ? 1 : 0};
         if (end == words_.size()) return unease;
         if (leadsOn(word(end - 1)) || opensASentence(end - 1)) {
             ++unease.stumbles;
@@ -133,36 +163,38 @@ private:
         return ends;
     }
 
-    /// As many lines as `fullest`, with the least unease. No line can end later than the same line of the
-    /// fullest, so the words that a break moves are counted against those.
-    std::vector<std::size_t> easiest(const std::vector<std::size_t>& fullest) const {
+    /// `count` lines, no fewer than the fullest take and no more than there are words, with the least
+    /// unease. No line can end later than the same line of the fullest, so the words that a break moves are
+    /// counted against those.
+    Eased easiest(const std::vector<std::size_t>& fullest, std::size_t count) const {
         struct Way {
             bool found = false;
             Unease unease;
             std::size_t from = 0;  ///< Where its last line starts.
         };
         // best[line][end]: the easiest way to set the words before `end` on the lines up to `line`.
-        std::vector<std::vector<Way>> best(fullest.size(), std::vector<Way>(words_.size() + 1));
-        for (std::size_t line = 0; line < fullest.size(); ++line) {
-            const bool last = line + 1 == fullest.size();
+        std::vector<std::vector<Way>> best(count, std::vector<Way>(words_.size() + 1));
+        for (std::size_t line = 0; line < count; ++line) {
+            const bool last = line + 1 == count;
+            const std::size_t reach = line < fullest.size() ? fullest[line] : words_.size();
             for (std::size_t from = 0; from < words_.size(); ++from) {
                 if (line == 0 ? from != 0 : !best[line - 1][from].found) continue;
                 const Unease before = line == 0 ? Unease{} : best[line - 1][from].unease;
-                for (std::size_t end = from + 1; end <= fullest[line] && fit(from, end); ++end) {
+                for (std::size_t end = from + 1; end <= reach && fit(from, end); ++end) {
                     if (last != (end == words_.size())) continue;
                     const Unease here = uneaseOf(from, end);
                     const Unease unease{before.stumbles + here.stumbles, before.slightEnds + here.slightEnds,
-                                        before.moved + fullest[line] - end};
+                                        before.moved + reach - end};
                     Way& way = best[line][end];
                     if (!way.found || unease < way.unease) way = {true, unease, from};
                 }
             }
         }
-        std::vector<std::size_t> ends(fullest.size());
-        for (std::size_t line = fullest.size(), end = words_.size(); line-- > 0; end = best[line][end].from) {
-            ends[line] = end;
+        Eased eased{std::vector<std::size_t>(count), best[count - 1][words_.size()].unease};
+        for (std::size_t line = count, end = words_.size(); line-- > 0; end = best[line][end].from) {
+            eased.ends[line] = end;
         }
-        return ends;
+        return eased;
     }
 
     std::string_view text_;
@@ -172,16 +204,17 @@ private:
     std::vector<Word> words_;
 };
 
-/// Each line as full as it can be, or, `eased`, with the breaks that read most easily in as many lines.
-std::vector<Run> wrap(std::string_view text, double width, bool eased, const MeasureText& measure) {
-    std::vector<Run> lines;
+/// Paragraph by paragraph, as `Paragraph::lines`.
+Wrapped wrap(std::string_view text, double width, Breaks breaks, const MeasureText& measure) {
+    Wrapped wrapped;
     for (std::size_t first = 0; first < text.size();) {
-        const std::vector<Run> paragraph = Paragraph(text, first, width, measure).lines(eased);
-        lines.insert(lines.end(), paragraph.begin(), paragraph.end());
-        first = text.find_first_not_of(' ', lines.back().first + lines.back().length);
+        const Wrapped paragraph = Paragraph(text, first, width, measure).lines(breaks);
+        wrapped.lines.insert(wrapped.lines.end(), paragraph.lines.begin(), paragraph.lines.end());
+        wrapped.stumbles += paragraph.stumbles;
+        first = text.find_first_not_of(' ', wrapped.lines.back().first + wrapped.lines.back().length);
         if (first < text.size() && text[first] == '\n') ++first;
     }
-    return lines;
+    return wrapped;
 }
 
 double heightOf(const std::vector<Run>& lines, double size) {
@@ -203,14 +236,26 @@ double shareOnTheLeft(Align align) {
 TextLayout layOutText(std::string_view text, const TextStyle& style, const MeasureText& measure) {
     const Rect box = style.frame.empty() ? style.box : style.box.intersected(style.frame);
     double size = style.size;
-    std::vector<Run> runs = wrap(text, box.width / size, false, measure);
+    std::vector<Run> runs = wrap(text, box.width / size, Breaks::fullest, measure).lines;
     while (!fits(runs, size, box) && size > smallestSize) {
         size *= shrinkStep;
-        runs = wrap(text, box.width / size, false, measure);
+        runs = wrap(text, box.width / size, Breaks::fullest, measure).lines;
     }
     // The size is that of the fullest lines; easing the breaks at it takes no more lines, and none wider.
-    if (std::vector<Run> eased = wrap(text, box.width / size, true, measure); fits(eased, size, box)) {
-        runs = std::move(eased);
+    const Wrapped eased = wrap(text, box.width / size, Breaks::easiest, measure);
+    if (fits(eased.lines, size, box)) {
+        runs = eased.lines;
+        // Breaks that still stumble take one line more where the box has room for it, or else a size a little
+        // smaller, the first at which none of them stumbles.
+        for (int step = 0; eased.stumbles > 0 && step <= easingSteps; ++step) {
+            const double smaller = size * std::pow(shrinkStep, step);
+            if (Wrapped roomier = wrap(text, box.width / smaller, Breaks::roomier, measure);
+                roomier.stumbles == 0 && fits(roomier.lines, smaller, box)) {
+                runs = std::move(roomier.lines);
+                size = smaller;
+                break;
+            }
+        }
     }
 
     TextLayout layout{size, {}};

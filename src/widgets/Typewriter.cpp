@@ -14,7 +14,7 @@ void Typewriter::setupTextBox(Clip& box, const SpeechLayout& layout, double reac
     // Speech is for beginning readers, so it is set in print, with the letter shapes that they are taught,
     // and as large as its size. Print runs wider than the joined script that the boxes were drawn for, so a
     // long speech may need a line more than its box has room for: its words keep inside the frame, and such a
-    // speech is set only as much smaller as it takes to stay there.
+    // speech is set only as much smaller as it takes to stay there, or to break where it reads well.
     TextField& field = box.addText({.box = {layout.x, layout.y, layout.width, layout.height},
                                     .typeface = Typeface::plain,
                                     .size = layout.fontSize,

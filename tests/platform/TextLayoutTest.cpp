@@ -61,13 +61,69 @@ TEST(TextLayout, MovesABreakThatReadsBadlyWhereTheLinesStillFit) {
         {"One bright and sunny morning at the palace...",
          20,
          {"One bright and", "sunny morning", "at the palace..."}},
-        // Nor at the cost of another line.
-        {"We will have the best party ever", 16, {"We will have the", "best party ever"}},
     };
     for (const Case& wrapped : cases) {
         const TextStyle style{.box = {0, 0, 10 * wrapped.letters, 100}, .size = 10};
         EXPECT_EQ(linesOf(wrapped.text, style), wrapped.lines) << wrapped.text;
         EXPECT_EQ(layOut(wrapped.text, style).size, 10) << wrapped.text;
+    }
+}
+
+TEST(TextLayout, MendsABreakThatStillReadsBadlyWithALineMoreOrALittleSmaller) {
+    struct Case {
+        std::string text;
+        double letters;  ///< How many fit on a line at the size asked.
+        double room;     ///< How many lines fit at it.
+        std::vector<std::string> lines;
+        double size;
+    };
+    const std::vector<Case> cases{
+        // One line more where the box has room for it, at the size asked.
+        {"Wake up, my sleepy pup! The sun is out and the birds are up!",
+         17,
+         8,
+         {"Wake up,", "my sleepy pup!", "The sun is out", "and the birds", "are up!"},
+         10},
+        {"Toot-toot! I bring you an invitation from the prince!",
+         27,
+         8,
+         {"Toot-toot! I bring you", "an invitation from", "the prince!"},
+         10},
+        {"No more sums, Bruno! No more essays! Now it is time for fun!",
+         28,
+         8,
+         {"No more sums, Bruno!", "No more essays!", "Now it is time for fun!"},
+         10},
+        {"Ahh, I feel so good and refreshed! Now I will get on with my English essay.",
+         38,
+         8,
+         {"Ahh, I feel so good and refreshed!", "Now I will get on with", "my English essay."},
+         10},
+        // Else at a size a little smaller.
+        {"Red, pink or maroon? Which lipstick is best for Marivelle?",
+         31,
+         2,
+         {"Red, pink or maroon? Which lipstick", "is best for Marivelle?"},
+         8.85},
+        {"No more sums, Bruno! No more essays! Now it is time for fun!",
+         35,
+         2,
+         {"No more sums, Bruno! No more essays!", "Now it is time for fun!"},
+         9.6},
+        {"Knock, knock! Who can it be? Marivelle opens the door.",
+         13,
+         8,
+         {"Knock, knock!", "Who can it be?", "Marivelle opens", "the door."},
+         8.49},
+        {"A cat sat.", 8.5, 2, {"A cat sat."}, 8.49},
+        // But no smaller than that, and no line more than the box has room for.
+        {"A cat sat.", 8.3, 2, {"A cat", "sat."}, 10},
+        {"We will have the best party ever", 16, 2, {"We will have the", "best party ever"}, 10},
+    };
+    for (const Case& wrapped : cases) {
+        const TextStyle style{.box = {0, 0, 10 * wrapped.letters, 12 * wrapped.room}, .size = 10};
+        EXPECT_EQ(linesOf(wrapped.text, style), wrapped.lines) << wrapped.text;
+        EXPECT_NEAR(layOut(wrapped.text, style).size, wrapped.size, 0.01) << wrapped.text;
     }
 }
 
