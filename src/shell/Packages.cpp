@@ -22,8 +22,12 @@ PackageReader packagesIn(const std::filesystem::path& folder) {
     };
 }
 
-Packages::Packages(Library& library, Video& video, PackageReader reader)
-    : library_(library), video_(video), reader_(std::move(reader)), main_(read("Main")) {}
+Packages::Packages(Stage& stage, Video& video, PackageReader reader)
+    : stage_(stage),
+      library_(stage.library()),
+      video_(video),
+      reader_(std::move(reader)),
+      main_(read("Main")) {}
 
 Packages::~Packages() {
     releaseScenes();
@@ -31,7 +35,17 @@ Packages::~Packages() {
 }
 
 void Packages::open(const std::string& name) {
-    if (library_.package(name) == nullptr) scenes_.push_back(&read(name));
+    // Clips of the scene that is leaving may still stand until the end of this event.
+    std::erase_if(scenes_, [&](const std::string& scene) {
+        if (scene == name) return false;
+        release(*library_.package(scene));
+        stage_.keepForNow(library_.remove(scene));
+        return true;
+    });
+    if (library_.package(name) == nullptr) {
+        read(name);
+        scenes_.push_back(name);
+    }
     waiting_ = library_.package(name)->images();
     pixelsInAll_ = pixelsOwed_ = 0;
     for (const Image& image : waiting_) pixelsInAll_ += pixelsOf(image);
@@ -46,10 +60,9 @@ void Packages::prepare(double fraction) {
     }
 }
 
-// A class keeps its first definition, so a scene may also have drawn from packages read before its own.
 void Packages::releaseScenes() {
     waiting_ = {};
-    for (const Package* package : scenes_) release(*package);
+    for (const std::string& scene : scenes_) release(*library_.package(scene));
 }
 
 const Package& Packages::read(const std::string& name) {

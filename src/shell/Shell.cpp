@@ -17,7 +17,7 @@ Shell::Shell(const Platform& platform, Setup setup)
       layout_(layoutFor(platform.device.screenResolution())),
       gameData_(platform.storage, setup.settings.version),
       links_(platform.device, setup.settings.links),
-      packages_(stage_.library(), platform.video, std::move(setup.packages)),
+      packages_(stage_, platform.video, std::move(setup.packages)),
       sound_(platform.audio, random_),
       clip_(stage_.root().add("Main")),
       splash_(clip_, [this] { loadRequiredGame(SceneKey::Welcome); }),

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "stage/Package.h"
 
@@ -26,6 +27,9 @@ class Library final {
 public:
     /// Does nothing if a package of that name is here already.
     void add(const std::string& name, std::shared_ptr<const Package> package);
+    /// Takes the package out, and its classes with it, unless another package defines them too. Returns it,
+    /// or null if it was not here, so that it can be kept until nothing made from it is left.
+    std::shared_ptr<const Package> remove(std::string_view name);
     /// Null if it has not been added.
     const Package* package(std::string_view name) const;
 
@@ -33,7 +37,14 @@ public:
     Symbol symbol(std::string_view className) const;
 
 private:
-    std::map<std::string, std::shared_ptr<const Package>, std::less<>> packages_;
+    struct Entry {
+        std::string name;
+        std::shared_ptr<const Package> package;
+    };
+
+    void addClasses(const Package& package);
+
+    std::vector<Entry> packages_;  ///< In the order in which they were added.
     std::map<std::string, Symbol, std::less<>> classes_;
 };
 

@@ -24,6 +24,7 @@ public:
     Colour background = 0x000000;
 
     Library& library() { return library_; }
+    const Library& library() const { return library_; }
     Clip& root() const { return *root_; }
 
     /// Advances 1/60 s: the tweens, and on every second step the timelines and then the ticks.

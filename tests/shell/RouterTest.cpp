@@ -22,6 +22,20 @@ TEST_F(RouterTest, EachVisitMakesANewSceneAfterTheLoadingScreenButReadsItsPackag
     EXPECT_EQ(reads, (Words{"Welcome", "Selection"}));
 }
 
+TEST_F(RouterTest, OnlyTheOpenedScenesPackageStaysAndOneThatComesBackIsReadAgain) {
+    Words reads;
+    onRead = [&](const std::string& name) { reads.push_back(name); };
+    start(Level1);
+    const Library& library = shell->stage().library();
+    start(Level2);
+    EXPECT_EQ(library.package("Level1"), nullptr);
+    EXPECT_NE(library.package("Level2"), nullptr);
+    EXPECT_NE(library.package("Main"), nullptr);
+    start(Level2);
+    start(Level1);
+    EXPECT_EQ(reads, (Words{"Welcome", "Level1", "Level2", "Level1"}));
+}
+
 TEST_F(RouterTest, PicturesAreDecodedOverTheLoadingScreenAndReleasedWithTheScene) {
     start(Level1);
     EXPECT_EQ(video.decoded.size(), picturesPerScene);

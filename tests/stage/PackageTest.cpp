@@ -103,5 +103,19 @@ TEST_F(Packages, AClassKeepsItsFirstDefinition) {
     EXPECT_THROW(library.symbol("Other"), ArtError);
 }
 
+TEST_F(Packages, ARemovedPackageTakesItsClassesAndTheNextDefinitionTakesOver) {
+    Library library;
+    for (const char* name : {"first", "second", "third"})
+        library.add(name, std::make_shared<Package>(art.manifest));
+    const Package* const first = library.package("first");
+    EXPECT_EQ(library.remove("first").get(), first);
+    EXPECT_EQ(library.package("first"), nullptr);
+    EXPECT_EQ(library.symbol("Test").package, library.package("second"));
+    library.remove("second");
+    library.remove("third");
+    EXPECT_THROW(library.symbol("Test"), ArtError);
+    EXPECT_EQ(library.remove("third"), nullptr);
+}
+
 }  // namespace
 }  // namespace marivelle::test
