@@ -26,8 +26,9 @@ Pose between(const Pose& a, const Pose& b, double t) {
 // A blink over a change of frame, in shares of its time. Open eyes are half-shut for its first sixth and shut
 // from there; what the change brings and takes crosses from two sixths to four, out of sight, and open eyes
 // are half-shut again until five sixths. Over a fade of six frames that is one frame, three and one. Shut
-// eyes have no half-shut lids: the shut ones fade in on them over the first two sixths, and out over the
-// last.
+// eyes have no half-shut lids: the plain shut ones take their place from the first sixth, and go as the new
+// shut eyes are whole, so that a smile's lids and plain ones never show through each other. A drawing that
+// stands in for a change shows while the lids are shut, and what crosses is not drawn then.
 constexpr double lidsDown = 1.0 / 6;
 constexpr double lidsCrossing = 2.0 / 6;
 constexpr double lidsUp = 4.0 / 6;
@@ -191,12 +192,6 @@ void Clip::drawContent(DrawList& list, const Matrix& toStage, const Paint& paint
         }
         return;
     }
-    const auto drawShare = [&](const Node& node, double share) {
-        if (share <= 0) return;
-        Paint faded = paint;
-        faded.alpha *= static_cast<float>(share);
-        node.draw(list, toStage, faded);
-    };
     // What is fading out is drawn where it lay among the placements.
     std::vector<const Fade*> going;
     for (const Fade& fade : fades_) {
@@ -204,24 +199,32 @@ void Clip::drawContent(DrawList& list, const Matrix& toStage, const Paint& paint
     }
     std::ranges::sort(going, {}, [](const Fade* fade) { return fade->node->placement_; });
     const Lids lids = lidsNow();
+    const bool stoodIn = lids.shut && standsIn();
+    const auto drawFading = [&](const Fade& fade) {
+        const double share = shareOf(fade);
+        if (stoodIn || share <= 0) return;
+        Paint faded = paint;
+        faded.alpha *= static_cast<float>(share);
+        fade.node->draw(list, toStage, faded);
+    };
     auto next = going.begin();
     for (const auto& child : children_) {
         for (;
              next != going.end() && (child->placement_ < 0 || (*next)->node->placement_ <= child->placement_);
              ++next) {
-            drawShare(*(*next)->node, shareOf(**next));
+            drawFading(**next);
         }
         const Fade* fade = fadeOf(*child);
         if (isBetween(*child)) {
             const bool half = placementOf(*child).between == Placement::Between::half;
-            drawShare(*child, half ? (lids.shut < 1 ? lids.half : 0) : lids.shut);
+            if (half ? lids.half && !lids.shut : lids.shut) child->draw(list, toStage, paint);
         } else if (fade == nullptr) {
             child->draw(list, toStage, paint);
         } else {
-            drawShare(*child, shareOf(*fade));
+            drawFading(*fade);
         }
     }
-    for (; next != going.end(); ++next) drawShare(*(*next)->node, shareOf(**next));
+    for (; next != going.end(); ++next) drawFading(**next);
 }
 
 double Clip::progressOf(const Fade& fade) const {
@@ -257,6 +260,12 @@ bool Clip::blinks() const {
     });
 }
 
+bool Clip::standsIn() const {
+    return std::ranges::any_of(symbol_.data->children, [](const Placement& placement) {
+        return placement.between == Placement::Between::instead;
+    });
+}
+
 // The most shut that any change still under way asks for.
 Clip::Lids Clip::lidsNow() const {
     const auto shutEyes = [this](const Fade& change, bool coming) {
@@ -264,19 +273,16 @@ Clip::Lids Clip::lidsNow() const {
             return fade.since == change.since && fade.coming == coming && placementOf(*fade.node).shut;
         });
     };
-    const auto easedShare = [](double time) { return eased(Ease::sineInOut, std::clamp(time, 0.0, 1.0)); };
     Lids lids;
     for (const Fade& fade : fades_) {
         const double progress = progressOf(fade);
         if (progress >= 1) continue;
-        if (progress < lidsCrossing && shutEyes(fade, false)) {
-            lids.shut = std::max(lids.shut, easedShare(progress / lidsCrossing));
-        } else if (progress >= lidsUp && shutEyes(fade, true)) {
-            lids.shut = std::max(lids.shut, 1 - easedShare((progress - lidsUp) / (1 - lidsUp)));
-        } else if (progress < lidsDown || (progress >= lidsUp && progress < lidsOpen)) {
-            lids.half = 1;
+        if (progress < lidsDown) {
+            lids.half = lids.half || !shutEyes(fade, false);
         } else if (progress < lidsUp) {
-            lids.shut = 1;
+            lids.shut = true;
+        } else if (progress < lidsOpen) {
+            lids.half = lids.half || !shutEyes(fade, true);
         }
     }
     return lids;

@@ -95,11 +95,10 @@ private:
         bool coming;
     };
 
-    /// The shares of the in-between lids, half-shut and shut. Where shut ones show whole, half-shut ones do
-    /// not.
+    /// Which in-between lids show, half-shut or shut. Where shut ones show, half-shut ones do not.
     struct Lids {
-        double half = 0;
-        double shut = 0;
+        bool half = false;
+        bool shut = false;
     };
 
     /// A press that landed on something. With no clip it belongs to the next named clip up.
@@ -136,7 +135,9 @@ private:
     bool isBetween(const Node& node) const;
     /// Whether it has lids that blink over its changes.
     bool blinks() const;
-    /// How much of each of its in-between lids shows now.
+    /// Whether it has a drawing that stands in for what a change takes and brings.
+    bool standsIn() const;
+    /// Which of its in-between lids show now.
     Lids lidsNow() const;
     const Fade* fadeOf(const Node& node) const;
 

@@ -95,9 +95,10 @@ struct Placement {
     std::string name;  ///< Empty for a part that the code does not see.
     Pose pose;         ///< Until the first key.
     bool visible = true;
-    /// An in-between drawing of a blink, drawn whole and only while a change of frame fades: the lids
-    /// half-shut on their way down and up, and shut while the old eyes and the new cross under them.
-    enum class Between { none, half, shut };
+    /// An in-between drawing, drawn whole and only while a change of frame fades: the lids half-shut on their
+    /// way down and up, and shut while the old eyes and the new cross under them; or a drawing shown while
+    /// they would be shut, instead of what the change takes and brings, such as a mouth between two mouths.
+    enum class Between { none, half, shut, instead };
     Between between = Between::none;
     /// A look whose eyes are shut already, so that a blink from or to it skips the half-shut lids.
     bool shut = false;

@@ -100,19 +100,21 @@ TEST_F(Artc, KeysCarryOverWithinALabelAndStartAgainAtTheNext) {
 
 TEST_F(Artc, AFadeMakesAGroupLiveAndStaysWithItsSymbolAndAnInBetweenIsAPartOfItsOwn) {
     compile(R"svg(<symbol id="T" states="calm glad" fade="4">
-        <g fade="2"><circle r="5" on="glad" shut=""/><circle r="4" between=""/><circle r="3" between="half"/></g>
+        <g fade="2"><circle r="5" on="glad" shut=""/><circle r="4" between=""/><circle r="3" between="half"/>
+        <circle r="2" between="instead"/></g>
         </symbol>)svg");
     const Manifest& manifest = package->manifest();
     const SymbolData& face = manifest.symbols.at(manifest.classes.at("T"));
     EXPECT_EQ(face.fade, 4);
     const SymbolData& eyes = manifest.symbols.at(face.children.at(0).index);
     EXPECT_EQ(eyes.fade, 2);
-    ASSERT_EQ(eyes.children.size(), 3);
+    ASSERT_EQ(eyes.children.size(), 4);
     EXPECT_EQ(eyes.children.at(0).between, Placement::Between::none);
     EXPECT_TRUE(eyes.children.at(0).shut);
     EXPECT_EQ(eyes.children.at(1).between, Placement::Between::shut);
     EXPECT_EQ(eyes.children.at(2).between, Placement::Between::half);
     EXPECT_FALSE(eyes.children.at(2).shut);
+    EXPECT_EQ(eyes.children.at(3).between, Placement::Between::instead);
 }
 
 TEST_F(Artc, AReusedDrawingIsStoredOncePerColourAndSharpAtItsLargest) {

@@ -151,18 +151,16 @@ struct Blinking : testing::Test {
         return clip;
     }
 
-    // What shows now: shut lids whole, or the looks under the lids, if any. A ~ marks what shows in part:
-    // only shut lids over shut eyes.
+    // What shows now: shut lids, or the looks under the lids, if any. Lids are drawn whole; a ~ marks a look
+    // that shows in part.
     std::string seen() const {
         const std::map<double, std::string> names{{10, "open"}, {12, "wide"}, {14, "closed"}};
         std::string lids;
         std::string looks;
         for (const auto& [height, alpha] : picturesShown(stage)) {
-            if (height == 3) {
-                lids = alpha < 1 ? "shut~" : "shut";
-            } else if (height == 2) {
-                EXPECT_EQ(alpha, 1) << "half-shut lids";
-                lids = "half";
+            if (height == 3 || height == 2) {
+                EXPECT_EQ(alpha, 1) << "lids";
+                lids = height == 3 ? "shut" : "half";
             } else if (alpha > 0) {
                 looks += (looks.empty() ? "" : "+") + names.at(height) + (alpha < 1 ? "~" : "");
             }
@@ -187,10 +185,10 @@ TEST_F(Blinking, LidsGoDownHalfShutThenShutAndUpAgainAndTheLooksCrossUnderThem) 
     EXPECT_THAT(change("wide"), ElementsAre("open half", "open half", "shut", "shut", "shut", "shut",
                                             "wide half", "wide", "wide"));
     EXPECT_THAT(change("closed"), ElementsAre("wide half", "wide half", "shut", "shut", "shut", "shut",
-                                              "closed shut~", "closed shut~", "closed"))
-        << "shut eyes are not half opened";
-    EXPECT_THAT(change("open"), ElementsAre("closed", "closed shut~", "closed shut~", "shut", "shut", "shut",
-                                            "open half", "open", "open"));
+                                              "closed", "closed", "closed"))
+        << "shut eyes are not half opened, nor seen through other lids";
+    EXPECT_THAT(change("open"),
+                ElementsAre("closed", "closed", "shut", "shut", "shut", "shut", "open half", "open", "open"));
     change("wide");
     EXPECT_THAT(change("staring"), testing::Each(std::string("wide"))) << "the same look has nothing to hide";
 }
@@ -211,6 +209,43 @@ TEST_F(Blinking, AChangeInTheMiddleOfAnotherShowsOneLookAtATime) {
         EXPECT_EQ(seen(), "open");
         runSteps(stage, 1);
     }
+}
+
+// A mouth drawn between two others stands in for both while the lids would be shut, and neither shows
+// then, not even in part. Each drawing is told by its height.
+TEST(InBetween, StandsInForWhatAChangeTakesAndBringsAndNothingElse) {
+    Stage stage;
+    TestArt art;
+    Placement smile = art.picture({0, 0, 10, 10});
+    smile.frames = {{1, 1}};
+    Placement grin = art.picture({0, 0, 10, 12});
+    grin.frames = {{2, 2}};
+    Placement between = art.picture({0, 0, 10, 3});
+    between.between = Placement::Between::instead;
+    const Placement nose = art.picture({0, 0, 10, 5});
+    Clip& mouth = art.show(stage, {.frames = 2,
+                                   .labels = {{"smile", 1}, {"grin", 2}},
+                                   .scripts = {{1, {.stop = true}}, {2, {.stop = true}}},
+                                   .children = {smile, grin, between, nose},
+                                   .fade = 4});
+    runSteps(stage, 1);
+    const auto seen = [&stage] {
+        const std::map<double, std::string> names{{10, "smile"}, {12, "grin"}, {3, "between"}, {5, "nose"}};
+        std::string shown;
+        for (const auto& [height, alpha] : picturesShown(stage)) {
+            if (alpha > 0) shown += (shown.empty() ? "" : "+") + names.at(height) + (alpha < 1 ? "~" : "");
+        }
+        return shown;
+    };
+    EXPECT_EQ(seen(), "smile+nose");
+    mouth.gotoAndStop("grin");
+    std::vector<std::string> shown{seen()};
+    for (int step = 0; step < 8; ++step) {
+        runSteps(stage, 1);
+        shown.push_back(seen());
+    }
+    EXPECT_THAT(shown, ElementsAre("smile+nose", "smile+nose", "between+nose", "between+nose", "between+nose",
+                                   "between+nose", "grin+nose", "grin+nose", "grin+nose"));
 }
 
 }  // namespace

@@ -57,7 +57,9 @@ Input readInput(const Element& element) {
 Placement::Between readBetween(const Element& element) {
     if (!element.has("between")) return Placement::Between::none;
     return choose<Placement::Between>("in-between", element.get("between"),
-                                      {{"", Placement::Between::shut}, {"half", Placement::Between::half}});
+                                      {{"", Placement::Between::shut},
+                                       {"half", Placement::Between::half},
+                                       {"instead", Placement::Between::instead}});
 }
 
 int readFade(const Element& element) {

@@ -13,7 +13,7 @@ Matrix readTransform(const Element& element, const Style& style);
 Point readPivot(const Element& element);
 Rect readBox(const Element& element);
 Input readInput(const Element& element);
-/// Shut for an empty `between`, half for "half".
+/// Shut for an empty `between`, half for "half", instead for "instead".
 Placement::Between readBetween(const Element& element);
 /// Frames, at least 1.
 int readFade(const Element& element);
