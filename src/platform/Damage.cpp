@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace marivelle {
@@ -121,6 +122,57 @@ std::vector<Rect> apart(const std::vector<Rect>& boxes) {
     return done;
 }
 
+/// Joins the two boxes that cost least more together than apart, the first such pair in their order, until
+/// few are left. Each box keeps the one after it that it joins best, so that a join looks anew only at the
+/// boxes whose best it changes: a screen of confetti gives hundreds of boxes.
+void joinClosest(std::vector<Rect>& boxes) {
+    const std::size_t count = boxes.size();
+    if (count <= mostBoxes) return;
+    std::vector<bool> gone(count);
+    std::vector<std::size_t> partner(count);
+    std::vector<double> least(count);
+    const auto look = [&](std::size_t i) {
+        partner[i] = count;
+        least[i] = std::numeric_limits<double>::infinity();
+        for (std::size_t j = i + 1; j < count; ++j) {
+            if (gone[j]) continue;
+            const double each = waste(boxes[i], boxes[j]);
+            if (each < least[i]) {
+                least[i] = each;
+                partner[i] = j;
+            }
+        }
+    };
+    for (std::size_t i = 0; i < count; ++i) look(i);
+    for (std::size_t left = count; left > mostBoxes; --left) {
+        std::size_t first = count;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!gone[i] && partner[i] < count && (first == count || least[i] < least[first])) first = i;
+        }
+        const std::size_t kept = first, joining = partner[first];
+        boxes[kept] = boxes[kept].united(boxes[joining]);
+        gone[joining] = true;
+        // Boxes after the one that went have neither of the two after them.
+        for (std::size_t i = 0; i < joining; ++i) {
+            if (gone[i]) continue;
+            if (i == kept || partner[i] == kept || partner[i] == joining) {
+                look(i);
+            } else if (i < kept) {
+                const double each = waste(boxes[i], boxes[kept]);
+                if (each < least[i] || (each == least[i] && kept < partner[i])) {
+                    least[i] = each;
+                    partner[i] = kept;
+                }
+            }
+        }
+    }
+    std::size_t to = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!gone[i]) boxes[to++] = boxes[i];
+    }
+    boxes.resize(to);
+}
+
 /// Joins every two boxes that cost no more together than apart, and then the closest until few are left;
 /// then cuts them where they overlap.
 std::vector<Rect> joined(std::vector<Rect> boxes) {
@@ -138,21 +190,7 @@ std::vector<Rect> joined(std::vector<Rect> boxes) {
             }
         }
     }
-    while (boxes.size() > mostBoxes) {
-        std::pair<std::size_t, std::size_t> best{0, 1};
-        double least = waste(boxes[0], boxes[1]);
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                const double each = waste(boxes[i], boxes[j]);
-                if (each < least) {
-                    least = each;
-                    best = {i, j};
-                }
-            }
-        }
-        boxes[best.first] = boxes[best.first].united(boxes[best.second]);
-        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(best.second));
-    }
+    joinClosest(boxes);
     return apart(boxes);
 }
 

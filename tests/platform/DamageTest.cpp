@@ -141,6 +141,23 @@ TEST(Damage, GathersScatteredChangesInAFewBoxes) {
     }
 }
 
+TEST(Damage, JoinsNeighboursBeforeChangesFarApart) {
+    // Two heaps of pictures, each nudged aside: each heap is joined in itself, and what lies between them
+    // stays as it was.
+    std::vector<DrawCommand> before, now;
+    std::vector<Rect> moved;
+    for (int i = 0; i < 12; ++i) {
+        for (const Point place : {Point{3.0 * i, 3.0 * i}, Point{400 - 3.0 * i, 700 - 3.0 * i}}) {
+            before.push_back(at(face, place));
+            now.push_back(at(face, {place.x + 1, place.y}));
+            moved.push_back({place.x, place.y, 41, 40});
+        }
+    }
+    const std::vector<Rect> damage = damageBetween(before, now, viewport);
+    for (const Rect& each : moved) EXPECT_EQ(missed(damage, each), 0) << each.x << "," << each.y;
+    EXPECT_EQ(missed(damage, {100, 100, 250, 550}), 250 * 550);
+}
+
 /// How many of the pixels, taken every few, the parts leave out; and how many they hold beyond them.
 std::pair<int, double> seenAgainst(const std::vector<Rect>& parts, const std::vector<Rect>& seen) {
     int left = 0;
