@@ -52,6 +52,32 @@ double cpuTimeOf(const std::function<void()>& work) {
     return cpuTime(CLOCK_PROCESS_CPUTIME_ID) - start;
 }
 
+/// The game as the main loop sees it, noting when the game's own work in a turn ends: after its step, or
+/// after the draw list that follows. It always plays the run's present shell, which a restart makes anew.
+class Watched final : public Game {
+public:
+    explicit Watched(const playtest::Run& run) : run_(run) {}
+
+    void handle(const Event& event) override { run_.shell().handle(event); }
+    void step() override {
+        run_.shell().step();
+        workEnd_ = cpuTime(CLOCK_THREAD_CPUTIME_ID);
+    }
+    DrawList drawList() const override {
+        DrawList list = run_.shell().drawList();
+        workEnd_ = cpuTime(CLOCK_THREAD_CPUTIME_ID);
+        return list;
+    }
+    bool wantsToQuit() const override { return run_.shell().wantsToQuit(); }
+
+    /// The CPU time of this thread when the last step or draw list was done.
+    double workEnd() const { return workEnd_; }
+
+private:
+    const playtest::Run& run_;
+    mutable double workEnd_ = 0;
+};
+
 /// The real game with real sound and a new store, played by scripts. Unless a stepper says otherwise it
 /// draws nothing.
 struct GameRun {
@@ -60,12 +86,12 @@ struct GameRun {
         : video({.size = size, .offscreen = true, .fonts = MARIVELLE_ASSET_DIR "/fonts"}),
           audio(std::move(sound)) {}
 
-    /// Draws the list unless it is the picture on show, as the main loop does. True if it drew.
-    bool show(DrawList list) {
-        if (list == shown) return false;
-        video.draw(list);
+    /// Takes the steps as the game's main loop does, and so draws just the pictures that a player would see,
+    /// each finished at once. With none, it draws what the steps so far have left, if it is not on show. True
+    /// if it drew.
+    bool turn(int steps = 1) {
+        if (!loop.turn(steps)) return false;
         finish(video.window());
-        shown = std::move(list);
         return true;
     }
 
@@ -79,7 +105,8 @@ struct GameRun {
     MemoryStorage storage;
     playtest::Run run{video, *audio, storage, 1};
     playtest::Player player{run, 1};
-    std::optional<DrawList> shown;
+    Watched watched{run};
+    MainLoop loop{watched, video};
 };
 
 double heapMiB() {
@@ -107,17 +134,17 @@ Frames busyFrames(Size size, const std::string& setup, const std::string& measur
     GameRun game(size);
     BareLoop bare(size);
     game.play(setup);
-    game.show(game.run.shell().drawList());
+    game.turn(0);
     Frames frames;
     // The clocks run from the end of the last measure, so that the pointer's events are counted too. The
-    // game's work is timed by what this thread did, which a stall does not change.
+    // game's work is timed by what this thread did, which a stall does not change, and ends where the
+    // drawing begins.
     auto picture = Clock::now();
     double step = cpuTime(CLOCK_THREAD_CPUTIME_ID);
-    game.run.stepper = [&](Shell& shell) {
-        shell.step();
-        DrawList list = shell.drawList();
-        frames.work.push_back(cpuTime(CLOCK_THREAD_CPUTIME_ID) - step);
-        if (game.show(std::move(list))) {
+    game.run.stepper = [&](Shell&) {
+        const bool drew = game.turn();
+        frames.work.push_back(game.watched.workEnd() - step);
+        if (drew) {
             frames.game.push_back(since(picture));
             frames.bare.push_back(bare.frame());
             picture = Clock::now();
@@ -137,10 +164,9 @@ StrokeEnds strokeEnds(Size size, const std::string& setup, const std::string& bl
     auto picture = Clock::now();
     for (GameRun* game : {&late, &early}) {
         game->play(setup);
-        game->show(game->run.shell().drawList());
-        game->run.stepper = [game, &timed, &picture](Shell& shell) {
-            shell.step();
-            if (game->show(shell.drawList()) && timed) {
+        game->turn(0);
+        game->run.stepper = [game, &timed, &picture](Shell&) {
+            if (game->turn() && timed) {
                 timed->push_back(since(picture));
                 picture = Clock::now();
             }
@@ -162,12 +188,8 @@ Load idleLoad(Size size, const std::string& setup, int frames) {
     GameRun game(size);
     BareLoop bare(size);
     game.play(setup);
-    // Each turn as the main loop takes it on time, sleep aside. What it draws is finished at once.
-    MainLoop loop(game.run.shell(), game.video);
-    const auto step = [&] {
-        loop.turn(1);
-        finish(game.video.window());
-    };
+    // Each turn as the main loop takes it on time, sleep aside.
+    const auto step = [&game] { game.turn(); };
     // Decodes what the screen shows.
     for (int i = 0; i < Game::stepsPerSecond; ++i) step();
     Load load;
@@ -191,16 +213,13 @@ double bareFirstFrame(Size size) {
 double gameFirstFrame(Size size) {
     const auto start = Clock::now();
     GameRun game(size);
-    game.show(game.run.shell().drawList());
+    game.turn(0);
     return since(start);
 }
 
 void playJourney(Size size) {
     GameRun game(size);
-    game.run.stepper = [&game](Shell& shell) {
-        shell.step();
-        game.show(shell.drawList());
-    };
+    game.run.stepper = [&game](Shell&) { game.turn(); };
     game.player.play(playtest::readScript(MARIVELLE_PLAY_DIR "/journey.play"));
 }
 
@@ -208,7 +227,10 @@ double heapGrowth(Size size) {
     GameRun game(size);
     game.run.stepper = [&game](Shell& shell) {
         shell.step();
-        if (shell.stage().steps() % 12 == 0) game.show(shell.drawList());
+        if (shell.stage().steps() % 12 == 0) {
+            game.video.draw(shell.drawList());
+            finish(game.video.window());
+        }
     };
     const playtest::Script chapters = playtest::readScript(MARIVELLE_PLAY_DIR "/again.steps");
     game.player.play(chapters);

@@ -29,10 +29,10 @@ private:
 struct Frames {
     std::vector<double> game;  ///< Each new picture of the game, with the steps that led to it.
     std::vector<double> bare;  ///< A bare frame after each of the game's.
-    std::vector<double> work;  ///< The CPU time of each step, with its events and its draw list.
+    std::vector<double> work;  ///< The CPU time of each step, with its events and any draw list it asks for.
 };
 
-/// Plays the `setup` script unseen, and then `measured`, drawing each new picture.
+/// Plays the `setup` script unseen, and then `measured`, drawing each picture that the main loop would show.
 Frames busyFrames(Size size, const std::string& setup, const std::string& measured);
 
 /// The pictures of a long paint stroke near its end, and those of a new one at its start.
@@ -43,8 +43,8 @@ struct StrokeEnds {
 
 /// Plays `setup` in two games, and then `block`, which goes on with the stroke: in one game `blocks` times,
 /// and in the other as many as are measured at each end. The measured blocks take turns, one of each game, so
-/// that what the machine does meanwhile weighs on both alike. Every picture is drawn, and each is timed with
-/// the steps that led to it.
+/// that what the machine does meanwhile weighs on both alike. Each picture that the main loop would show is
+/// drawn, and timed with the steps that led to it.
 StrokeEnds strokeEnds(Size size, const std::string& setup, const std::string& block, int blocks,
                       int measured);
 
@@ -64,7 +64,7 @@ Load idleLoad(Size size, const std::string& setup, int frames);
 double bareFirstFrame(Size size);
 double gameFirstFrame(Size size);
 
-/// Plays the whole journey from a new store, drawing every new picture.
+/// Plays the whole journey from a new store, drawing each picture that the main loop would show.
 void playJourney(Size size);
 /// Plays the chapters twice, drawing one picture in twelve, which keeps every kind of drawing going. Returns
 /// the heap in use after the second time over that after the first.

@@ -93,14 +93,14 @@ void measureIdle() {
     }
 }
 
-// Each gives some three hundred pictures, so that no one stall decides a percentile.
+// Each gives some three hundred pictures, one every two steps, so that no one stall decides a percentile.
 void measureFrames() {
     const std::array screens{
-        painting(300),
-        Screen{"shower spray", turnPages(0) + "press handShower\nmove 300,400 5", "rub faceHit 300"},
-        Screen{"confetti", turnPages(11) + "wait 400", "wait 150"},
+        painting(600),
+        Screen{"shower spray", turnPages(0) + "press handShower\nmove 300,400 5", "rub faceHit 600"},
+        Screen{"confetti", turnPages(11) + "wait 400", "wait 300"},
         Screen{"the map", "start LevelSelection\nwait 140",
-               "repeat 4\npress 60,200\nmove 60,600 40\nmove 60,200 40\nrelease\nend"},
+               "repeat 8\npress 60,200\nmove 60,600 40\nmove 60,200 40\nrelease\nend"},
     };
     for (const Screen& screen : screens) {
         const Frames frames = busyFrames(large, screen.setup, screen.measured);
@@ -145,12 +145,13 @@ int main(int argc, char** argv) try {
     app.footer(R"(Measures:
   start   the first frame, each in a fresh process, timed until it is finished; the
           medians of nine (ratio)
-  memory  the peak of the whole journey at 480x800, drawing every new picture, over the
-          bare loop's (difference), and the heap after the chapters twice over once (ratio)
+  memory  the peak of the whole journey at 480x800, drawing what a player would see, over
+          the bare loop's (difference), and the heap after the chapters twice over once (ratio)
   idle    CPU, with the renderer's threads, on four still screens, each turn of the
           main loop on time (ratio to the bare loop at the game's 30 frames a second)
-  frames  the 99th-percentile frame on four busy screens at 1080x1920 (ratio), and
-          the 99th-percentile CPU time of the game's own work in a step (ms)
+  frames  the 99th-percentile frame on four busy screens at 1080x1920, drawing what a
+          player would see (ratio), and the 99th-percentile CPU time of the game's own
+          work in a step (ms)
   stroke  a paint move at the end of a long stroke, against one at its start, the two
           strokes played by two games in turns of a hundred moves (ratio)
   size    the program and its assets (MiB)
