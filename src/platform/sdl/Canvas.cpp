@@ -72,8 +72,11 @@ bool Canvas::canDrawWith(SDL_Renderer* renderer) {
     return SDL_SetRenderDrawBlendMode(renderer, modeOf(Blend::keepInside)) == 0;
 }
 
-Canvas::Canvas(SDL_Renderer* renderer, const Viewport& viewport)
-    : renderer_(renderer), viewport_(viewport), display_(renderer), pacer_(renderer) {
+Canvas::Canvas(SDL_Renderer* renderer, const Viewport& viewport, bool useDisplayFrame)
+    : renderer_(renderer),
+      viewport_(viewport),
+      display_(useDisplayFrame ? DisplayMemory(renderer) : DisplayMemory()),
+      pacer_(renderer) {
     if (!display_.mayKeep()) makePicture();
 }
 

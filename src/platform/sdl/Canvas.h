@@ -33,7 +33,8 @@ class Canvas final {
 public:
     static bool canDrawWith(SDL_Renderer* renderer);
 
-    Canvas(SDL_Renderer* renderer, const Viewport& viewport);
+    /// Unless it may use the display's kept frame, it keeps a picture of its own.
+    Canvas(SDL_Renderer* renderer, const Viewport& viewport, bool useDisplayFrame);
 
     /// Whether it keeps a picture from frame to frame: its own, or the display's where that keeps its frames.
     /// Without one it draws straight on the display, whose pixels are gone after each frame.

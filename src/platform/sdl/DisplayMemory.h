@@ -14,6 +14,8 @@ namespace marivelle {
 class DisplayMemory final {
 public:
     explicit DisplayMemory(SDL_Renderer* renderer);
+    /// One that keeps nothing, whatever the display does.
+    DisplayMemory() = default;
 
     /// Whether any frame may be kept.
     bool mayKeep() const { return kind_ != Kind::never; }
@@ -24,8 +26,8 @@ public:
 private:
     enum class Kind { never, always, byAge };
 
-    SDL_Renderer* renderer_;
-    void* context_;
+    SDL_Renderer* renderer_ = nullptr;
+    void* context_ = nullptr;
     Kind kind_ = Kind::never;
     /// How many frames old the surface's pixels are, if it can say: 1 for the frame drawn last, 0 for none.
     std::function<std::optional<int>()> age_;

@@ -15,10 +15,10 @@ namespace marivelle {
 class SdlVideo::Painter final {
 public:
     Painter(SDL_Renderer* renderer, const Viewport& viewport, const std::filesystem::path& fonts,
-            bool skipHidden)
+            bool skipHidden, bool useDisplayFrame)
         : viewport_(viewport),
           skipHidden_(skipHidden),
-          canvas_(renderer, viewport),
+          canvas_(renderer, viewport, useDisplayFrame),
           images_(renderer, viewport),
           texts_(renderer, viewport, fonts),
           coverages_(renderer, viewport) {}
@@ -148,7 +148,10 @@ private:
 };
 
 SdlVideo::SdlVideo(const Options& options)
-    : fonts_(options.fonts), skipHidden_(options.skipHidden), window_(options.size, options.offscreen) {}
+    : fonts_(options.fonts),
+      skipHidden_(options.skipHidden),
+      useDisplayFrame_(options.useDisplayFrame),
+      window_(options.size, options.offscreen) {}
 
 SdlVideo::~SdlVideo() = default;
 
@@ -192,7 +195,8 @@ void SdlVideo::dropTextures() {
 SdlVideo::Painter& SdlVideo::painter() {
     const Viewport viewport(size());
     if (!painter_ || painter_->size() != viewport.size()) {
-        painter_ = std::make_unique<Painter>(window_.renderer(), viewport, fonts_, skipHidden_);
+        painter_ =
+            std::make_unique<Painter>(window_.renderer(), viewport, fonts_, skipHidden_, useDisplayFrame_);
     }
     return *painter_;
 }

@@ -18,6 +18,9 @@ public:
         std::filesystem::path fonts{};  ///< The "fonts" folder of the assets.
         /// Leaves out what opaque pictures above hide. Without it, a check can see that this changes nothing.
         bool skipHidden = true;
+        /// Draws on the display's own frame where the display keeps it. Without it the game keeps a picture
+        /// of its own, as it must on most windows, so that a check with no window can draw that way too.
+        bool useDisplayFrame = true;
     };
 
     /// Throws VideoError.
@@ -46,6 +49,7 @@ private:
 
     std::filesystem::path fonts_;
     bool skipHidden_;
+    bool useDisplayFrame_;
     SdlWindow window_;
     std::unique_ptr<Painter> painter_;
 };
