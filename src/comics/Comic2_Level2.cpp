@@ -89,7 +89,14 @@ void Comic2_Level2::openGift() {
 void Comic2_Level2::sprayInk() {
     at("giftBox2").nextFrame();
     playEffects("spray_ink");
+    // The ink lands on her as she stands, still laughing; only on the next frame does she take fright, so
+    // that her face turns to shock through a blink instead of all at once.
+    const int laughing = heroine_.at("glad").frame();
     heroine_.gotoAndStop("ink");
+    Clip& inked = heroine_.at("inked");
+    inked.gotoAndPlay(laughing);
+    inked.at("face").gotoAndStop("laugh");
+    scope.afterFrames(1, [&inked] { inked.gotoAndPlay("shock"); });
     say("Eek! Oh no! Yuck!", {350, 100, -175, -10, 30});
 }
 
