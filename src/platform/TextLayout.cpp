@@ -33,14 +33,19 @@ bool sameLetters(std::string_view word, std::string_view lower) {
         word, lower, [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
-/// Words that belong with the word after them, so that a line ending on one leaves a reader hanging.
-bool leadsOn(std::string_view word) {
+bool isArticle(std::string_view word) {
     constexpr std::array articles{"a", "an", "the"};
-    return word == "I" ||
-           std::ranges::any_of(articles, [&](const char* article) { return sameLetters(word, article); });
+    return std::ranges::any_of(articles, [&](const char* article) { return sameLetters(word, article); });
 }
 
-/// A short word with no stop or comma after it, such as "my", "to" or "is", which mostly reads on into the
+/// Words that belong with the word after them, so that a line ending on one leaves a reader hanging.
+bool leadsOn(std::string_view word) {
+    constexpr std::array possessives{"my", "your", "his", "her", "its", "our", "their"};
+    return word == "I" || isArticle(word) ||
+           std::ranges::any_of(possessives, [&](const char* owner) { return sameLetters(word, owner); });
+}
+
+/// A short word with no stop or comma after it, such as "to", "is" or "in", which mostly reads on into the
 /// next; not one that mostly closes what it says, such as "go" or "me".
 bool isSlight(std::string_view word) {
     constexpr std::array closing{"go", "do", "up", "me", "us"};
@@ -52,10 +57,10 @@ bool isSlight(std::string_view word) {
 
 /// How badly a paragraph's breaks read, worst first, so that the least of them is the easiest to read.
 struct Unease {
-    int stumbles = 0;    ///< Lines that end on an article, a lone "I" or a sentence's first word, and lines
-                         ///< that carry on a sentence from the line above with only one word or with its
-                         ///< last word first.
-    int slightEnds = 0;  ///< Lines that end on a slight word.
+    int stumbles = 0;       ///< Lines that end on an article, a possessive, a lone "I", an article and one
+                            ///< more word or a sentence's first word, and lines that carry on a sentence from
+                            ///< the line above with only one word or with its last word first.
+    int slightEnds = 0;     ///< Lines that end on a slight word.
     std::size_t moved = 0;  ///< Words sent down from the fullest lines, which read best when nothing else is
                             ///< wrong.
 
@@ -144,7 +149,11 @@ private:
             from > 0 && !endsASentence(word(from - 1)) && (end - from == 1 || endsASentence(word(from)));
         Unease unease{.stumbles = cut ? 1 : 0};
         if (end == words_.size()) return unease;
-        if (leadsOn(word(end - 1)) || opensASentence(end - 1)) {
+        // Such as "a good" before "face treatment": the article's noun is still to come. A line of no more
+        // than the two, such as "A cat", has nowhere better to break.
+        const bool nounToCome = end - from >= 3 && isArticle(word(end - 2)) &&
+                                std::isalpha(static_cast<unsigned char>(word(end - 1).back())) != 0;
+        if (leadsOn(word(end - 1)) || nounToCome || opensASentence(end - 1)) {
             ++unease.stumbles;
         } else if (isSlight(word(end - 1))) {
             ++unease.slightEnds;

@@ -44,6 +44,11 @@ TEST(TextLayout, MovesABreakThatReadsBadlyWhereTheLinesStillFit) {
          {"I have been a mean sister.", "I am very sorry."}},
         {"Up you get, Duke! It is time for our walk!", 24, {"Up you get, Duke!", "It is time for our walk!"}},
         {"Hmm... where can we go for a morning walk?", 22, {"Hmm... where can we go", "for a morning walk?"}},
+        // Nor on a possessive, or on an article and the word after it, with the noun still to come.
+        {"What do you think her sister put in the box?",
+         26,
+         {"What do you think", "her sister put in the box?"}},
+        {"Whoops! I still need a good face treatment", 27, {"Whoops! I still need", "a good face treatment"}},
         // Nor on a sentence's first word, weighing every way of breaking the lines, not only the next word.
         {"Red, pink or maroon? Which lipstick is best for Marivelle?",
          26,
@@ -82,7 +87,7 @@ TEST(TextLayout, MendsABreakThatStillReadsBadlyWithALineMoreOrALittleSmaller) {
         {"Wake up, my sleepy pup! The sun is out and the birds are up!",
          17,
          8,
-         {"Wake up,", "my sleepy pup!", "The sun is out", "and the birds", "are up!"},
+         {"Wake up,", "my sleepy pup!", "The sun", "is out and", "the birds are up!"},
          10},
         {"Toot-toot! I bring you an invitation from the prince!",
          27,
