@@ -20,6 +20,8 @@ public:
     void add(Place place);
     /// How many were asked for since the last `clear`.
     int count() const { return count_; }
+    /// The drops on her now, so that they can fade with what they lie on.
+    const std::vector<ClipPtr>& shown() const { return drops_; }
     void clear();
 
 private:

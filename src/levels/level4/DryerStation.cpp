@@ -1,5 +1,7 @@
 #include "levels/level4/DryerStation.h"
 
+#include <array>
+
 namespace marivelle::level4 {
 namespace {
 
@@ -90,11 +92,19 @@ void DryerStation::blow() {
     }
     if (zones_.consume(hand.tip()) == 0 || zones_.left() > 0) return;
     fadeFront("fHair", 1.5, 1);
-    fadeFront("hair2", 1.5, 0);
-    // The locks on her forehead spring back into her fringe while the wet layer is still nearly opaque, so
-    // that they never fade out over her skin.
-    Clip& locks = heroine.at("hairMC.hair.hair2.wetLocks");
+    // The wet hair fades out from under the locks on her forehead: they stay opaque as they spring back into
+    // her fringe, so that they never fade out over her skin. The drops dry off with the hair.
+    const std::array<Clip*, 2> layers = heroine.hair("hair2");
+    Clip& front = *layers[0];
+    fade(*layers[1], 1.5, 0);
+    Clip& wet = front.at("wet");
+    fade(wet, 1.5, 0).then([&front, &wet] {
+        front.alpha = 0;
+        wet.alpha = 1;
+    });
+    Clip& locks = front.at("wetLocks");
     scope.tween(locks, 0.25, {.scaleY = 0}, Ease::linear).then([&locks] { locks.visible = false; });
+    for (const ClipPtr& drop : heroine.drops.shown()) fade(*drop, 1.5, 0);
     scope.after(1.5, [this] { finish(dryer); });
     tasks_.celebrate(dryer);
 }
